@@ -1,0 +1,18 @@
+// Screen-wide operations: clearing, the palette and the drawing colour.
+#include "graphics.h"
+#include "graphics_state.h"
+#include "raster.h"
+#include "video_bios.h"
+
+void cleardevice() {
+    if (graphics().started) clear_screen(graphics().mode);
+}
+
+void setpalette(int entry, int colour) {
+    const graphics_state& g = graphics();
+    if (!g.started || g.mode.colours != 16) return;
+    pc::Registers r{.ax = 0x1000, .bx = static_cast<std::uint16_t>(((colour & 0x3F) << 8) | (entry & 0x0F))};
+    pc::int10h(r);
+}
+
+void setcolor(int colour) { graphics().colour = colour; }

@@ -1,0 +1,12 @@
+#include "graphics_state.h"
+
+graphics_state& graphics() {
+    static graphics_state state;
+    return state;
+}
+
+const stroke_font* find_font(int number) {
+    for (const registered_font& entry : graphics().fonts)
+        if (entry.number == number) return &entry.font;
+    return nullptr;
+}

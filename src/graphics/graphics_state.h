@@ -1,0 +1,41 @@
+// The library's own state: what was registered, the running driver and mode,
+// and the current drawing settings. Internal to the graphics library.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "driver_image.h"
+#include "font_image.h"
+
+struct registered_font {
+    int number;
+    stroke_font font;
+};
+
+struct text_settings {
+    int font = 0;
+    int direction = 0;
+    int size = 1;
+    int horizontal = 0;
+    int vertical = 2;
+};
+
+struct graphics_state {
+    std::vector<driver_description> drivers;   // registered from memory
+    std::vector<registered_font> fonts;
+    int result = 0;
+
+    bool started = false;                       // a successful initgraph
+    int saved_bios_mode = 0;                    // the text mode to go back to
+    driver_description driver;                  // the running driver
+    driver_mode mode;                           // its mode in use
+    int adapter = 0;                            // the driver number detection gave
+    int colour = 0;
+    text_settings text;
+};
+
+graphics_state& graphics();
+
+// The registered font with this number, if any.
+const stroke_font* find_font(int number);

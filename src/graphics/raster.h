@@ -1,0 +1,16 @@
+// Drawing into the running mode's display memory: the part of a driver that
+// knows how its card lays out pixels.
+#pragma once
+
+#include "driver_image.h"
+
+// Makes the following pixels and lines draw in this colour; finish with end_pen.
+void begin_pen(const driver_mode& mode, int colour);
+void end_pen(const driver_mode& mode);
+
+// A solid 1-pixel line from (x0, y0) to (x1, y1), both ends included,
+// clipped to the screen.
+void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1);
+
+// Sets every pixel of the screen to colour 0.
+void clear_screen(const driver_mode& mode);

@@ -1,0 +1,136 @@
+// Entering graphics and leaving them: detection, finding the driver,
+// checking its mode against the card, the mode set, and the way back.
+#include <cstring>
+#include <optional>
+
+#include "adapter.h"
+#include "detect.h"
+#include "driver_file.h"
+#include "graphics.h"
+#include "graphics_state.h"
+#include "video_bios.h"
+#include "video_mode.h"
+
+namespace {
+
+constexpr std::uint8_t HERCULES_CONFIG_PORT_VALUE = 0x03;   // allow graphics and the second page
+constexpr std::uint8_t HERCULES_GRAPHICS_ON = 0x0A;          // graphics, video enabled
+constexpr std::uint16_t HERCULES_CONFIG = 0x3BF, HERCULES_MODE = 0x3B8;
+
+std::uint8_t current_bios_mode() {
+    pc::Registers r{.ax = 0x0F00};
+    pc::int10h(r);
+    return static_cast<std::uint8_t>(r.ax & 0xFF);
+}
+
+std::variant<driver_description, int> find_driver(const char* name, const char* path) {
+    for (const driver_description& d : graphics().drivers)
+        if (std::strcmp(d.name.data(), name) == 0) return d;
+    return load_driver_file(path, name);
+}
+
+const driver_mode* find_mode(const driver_description& driver, int adapter, std::optional<int> mode) {
+    for (const driver_mode& m : driver.modes) {
+        if (m.adapter != adapter) continue;
+        if (mode ? m.mode == *mode : (m.flags & MODE_DETECTED) != 0) return &m;
+    }
+    return nullptr;
+}
+
+// The card's own mode of that number must be the screen the record describes.
+bool matches_hardware(const driver_mode& m) {
+    const std::uint8_t number = m.set_method == mode_set::hercules ? pc::MODE_HERCULES_GRAPHICS : m.set_number;
+    const auto hardware = pc::video_mode(number);
+    if (!hardware) return false;
+    const bool planar = hardware->layout == pc::MemoryLayout::planar;
+    return hardware->layout != pc::MemoryLayout::text && planar == (m.layout == memory_layout::planar) &&
+           hardware->width == m.width && hardware->height == m.height && hardware->bytes_per_line == m.bytes_per_line &&
+           hardware->segment == m.segment && (planar || (hardware->bits_per_pixel == m.bits_per_pixel && hardware->banks == m.banks));
+}
+
+// Sets the mode; false when the card did not take a mode it should report.
+bool set_mode(const driver_mode& m) {
+    switch (m.set_method) {
+    case mode_set::bios: {
+        pc::Registers r{.ax = m.set_number};
+        pc::int10h(r);
+        return current_bios_mode() == m.set_number;
+    }
+    case mode_set::video_seven: {
+        // The extension's result is not examined: a card without it stays as it was.
+        pc::Registers r{.ax = 0x6F05, .bx = m.set_number};
+        pc::int10h(r);
+        return true;
+    }
+    case mode_set::hercules:
+        pc::outportb(HERCULES_CONFIG, HERCULES_CONFIG_PORT_VALUE);
+        pc::outportb(HERCULES_MODE, HERCULES_GRAPHICS_ON);
+        return true;
+    }
+    return false;
+}
+
+int start(int requested_driver, std::optional<int> requested_mode, const char* path, int& chosen_mode) {
+    const int adapter = requested_driver == DETECT ? detect_adapter() : requested_driver;
+    if (adapter < 0) return adapter;
+    auto found = find_driver(driver_name_for(adapter), path);
+    if (const int* error = std::get_if<int>(&found)) return *error;
+    const driver_description& driver = std::get<driver_description>(found);
+    const driver_mode* mode = find_mode(driver, adapter, requested_mode);
+    if (!mode || !matches_hardware(*mode)) return GR_INVALID_MODE;
+
+    const std::uint8_t saved = current_bios_mode();
+    if (!set_mode(*mode)) return GR_INVALID_MODE;
+
+    graphics_state& g = graphics();
+    g.started = true;
+    g.saved_bios_mode = saved;
+    g.driver = driver;
+    g.mode = *mode;
+    g.adapter = adapter;
+    g.colour = mode->colours - 1;
+    g.text = {};
+    chosen_mode = mode->mode;
+    return adapter;
+}
+
+}  // namespace
+
+void initgraph(int* driver, int* mode, const char* path) {
+    const std::optional<int> requested_mode = *driver == DETECT ? std::nullopt : std::optional<int>(*mode);
+    int chosen = 0;
+    const int result = start(*driver, requested_mode, path, chosen);
+    *driver = result;
+    if (result < 0) {
+        graphics().result = result;
+        return;
+    }
+    *mode = chosen;
+    graphics().result = GR_OK;
+}
+
+int graphresult() {
+    const int result = graphics().result;
+    graphics().result = GR_OK;
+    return result;
+}
+
+const char* getmodename(int mode) {
+    const graphics_state& g = graphics();
+    if (!g.started) return "";
+    for (const driver_mode& m : g.driver.modes)
+        if (m.adapter == g.adapter && m.mode == mode) return m.name.data();
+    return "INVALID MODE";
+}
+
+void restorecrtmode() {
+    graphics_state& g = graphics();
+    if (!g.started) return;
+    pc::Registers r{.ax = static_cast<std::uint16_t>(g.saved_bios_mode)};
+    pc::int10h(r);
+    g.started = false;
+}
+
+int getmaxx() { return graphics().started ? graphics().mode.width - 1 : 0; }
+
+int getmaxy() { return graphics().started ? graphics().mode.height - 1 : 0; }

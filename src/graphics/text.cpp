@@ -1,0 +1,74 @@
+// Stroked text: style, measuring, justification and drawing.
+
+#include "graphics.h"
+#include "graphics_state.h"
+#include "raster.h"
+#include "text_scale.h"
+
+namespace {
+
+// Font units from the cap line to the descender, which the centring rule uses.
+int font_height(const stroke_font& font) { return font.cap_height + font.descender; }
+
+int text_units(const stroke_font& font, const char* text) {
+    int sum = 0;
+    for (const char* c = text; *c; ++c) sum += glyph_width(font, static_cast<std::uint8_t>(*c));
+    return sum;
+}
+
+void draw_glyph(const driver_mode& mode, std::span<const std::uint8_t> commands, int origin_x, int baseline, text_scale scale) {
+    int pen_x = origin_x, pen_y = baseline;
+    for (std::size_t at = 0; at + 3 <= commands.size() && commands[at] != STROKE_END; at += 3) {
+        const int x = origin_x + scale_units(static_cast<std::int8_t>(commands[at + 1]), scale);
+        const int y = baseline - scale_units(static_cast<std::int8_t>(commands[at + 2]), scale);
+        if (commands[at] == STROKE_DRAW) draw_line(mode, pen_x, pen_y, x, y);
+        pen_x = x;
+        pen_y = y;
+    }
+}
+
+}  // namespace
+
+void settextstyle(int font, int direction, int size) {
+    text_settings& text = graphics().text;
+    if (font != DEFAULT_FONT && !find_font(font)) graphics().result = GR_INVALID_FONT_NUM;
+    text.font = font;
+    text.direction = direction;
+    text.size = size;
+}
+
+void settextjustify(int horizontal, int vertical) {
+    graphics().text.horizontal = horizontal;
+    graphics().text.vertical = vertical;
+}
+
+int textwidth(const char* text) {
+    const text_settings& settings = graphics().text;
+    const stroke_font* font = find_font(settings.font);
+    if (!font || !text) return 0;
+    return scale_units(text_units(*font, text), scale_for_size(settings.size));
+}
+
+void outtextxy(int x, int y, const char* text) {
+    graphics_state& g = graphics();
+    const stroke_font* font = find_font(g.text.font);
+    if (!g.started || !font || !text) return;
+    const text_scale scale = scale_for_size(g.text.size);
+    const int width = scale_units(text_units(*font, text), scale);
+    const int height = scale_units(font_height(*font), scale);
+
+    int start = x;
+    if (g.text.horizontal == CENTER_TEXT) start = x - width / 2 + 1;
+    if (g.text.horizontal == RIGHT_TEXT) start = x - width + 1;
+    int baseline = y + scale_units(font->cap_height, scale);
+    if (g.text.vertical == CENTER_TEXT) baseline = y + height / 2;
+    if (g.text.vertical == BOTTOM_TEXT) baseline = y - scale_units(font->descender, scale);
+
+    begin_pen(g.mode, g.colour);
+    for (const char* c = text; *c; ++c) {
+        const auto code = static_cast<std::uint8_t>(*c);
+        draw_glyph(g.mode, glyph_strokes(*font, code), start, baseline, scale);
+        start += scale_units(glyph_width(*font, code), scale);
+    }
+    end_pen(g.mode);
+}

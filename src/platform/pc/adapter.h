@@ -1,0 +1,42 @@
+// The emulated PC's display adapter: the card that is plugged in, its video
+// memory, its I/O ports and its registers. Everything above the platform
+// reaches the card only through these functions and the video BIOS.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace pc {
+
+// The kinds of display adapter the emulated PC can carry. The VGA carries
+// the Video Seven BIOS extension (its 800 x 600, 16-colour mode).
+enum class AdapterKind { none, cga, ega, ega64, ega_mono, hercules, vga };
+
+// Powers the machine on with this adapter in its text mode, memory cleared.
+void install_adapter(AdapterKind kind);
+
+// The adapter that is plugged in (for the host and for tests, not for drivers).
+AdapterKind installed_adapter();
+
+// Reads a byte from an I/O port; unconnected ports read 0xFF.
+std::uint8_t inportb(std::uint16_t port);
+
+// Writes a byte to an I/O port; unconnected ports ignore it.
+void outportb(std::uint16_t port, std::uint8_t value);
+
+// Reads the byte of display memory at segment:offset, through the card's
+// read logic (on EGA/VGA this loads the latches and returns the selected plane).
+std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset);
+
+// Writes a byte of display memory at segment:offset through the card's write
+// logic (on EGA/VGA: map mask, set/reset and bit mask).
+void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+
+// Writes the same byte to count consecutive bytes, as a string store would.
+void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count);
+
+// Called after every change between text and graphics display, with true when
+// the card now shows graphics; the host display listens here.
+void on_display_change(std::function<void(bool graphics)> listener);
+
+}  // namespace pc

@@ -1,0 +1,52 @@
+// The registers and memory of the emulated card, shared by the adapter's
+// ports and memory, its BIOS and the screen decoder. Not for use above pc/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "adapter.h"
+#include "video_mode.h"
+
+namespace pc {
+
+struct AdapterState {
+    AdapterKind kind = AdapterKind::none;
+    VideoMode mode;                       // the mode the card is in
+    std::uint8_t bios_mode = MODE_TEXT_COLOUR;
+
+    // EGA/VGA: four bit planes, the sequencer's map mask and the graphics
+    // controller's set/reset, read map and bit mask, and the read latches.
+    std::array<std::vector<std::uint8_t>, 4> planes;
+    std::uint8_t sequencer_index = 0, map_mask = 0x0F;
+    std::uint8_t controller_index = 0, set_reset = 0, enable_set_reset = 0, read_map = 0, bit_mask = 0xFF;
+    std::array<std::uint8_t, 4> latches{};
+    std::array<std::uint8_t, 16> palette{};
+
+    // CGA and Hercules: one block of memory, bytes as the CPU sees them.
+    std::vector<std::uint8_t> packed;
+
+    // 6845 CRT controller (as far as probes use it) and the Hercules registers.
+    std::uint8_t crtc_index = 0;
+    std::array<std::uint8_t, 32> crtc{};
+    std::uint8_t hercules_config = 0, hercules_mode_control = 0;
+    std::uint32_t status_reads = 0;
+
+    std::function<void(bool)> display_listener;
+    bool showed_graphics = false;
+};
+
+AdapterState& adapter_state();
+
+// True for the cards with EGA/VGA planar memory.
+bool has_planes(AdapterKind kind);
+
+// Puts the card into a mode it supports: memory cleared, registers reset.
+void enter_mode(AdapterState& state, const VideoMode& mode);
+
+// Tells the listener when the card has changed between text and graphics.
+void notify_display(AdapterState& state);
+
+}  // namespace pc

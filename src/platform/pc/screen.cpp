@@ -1,0 +1,87 @@
+#include "screen.h"
+
+#include "adapter_state.h"
+
+namespace pc {
+
+namespace {
+
+constexpr Rgb MONO_FOREGROUND{0xAA, 0xAA, 0xAA};
+constexpr Rgb MONO_BRIGHT{0xFF, 0xFF, 0xFF};
+constexpr std::array<Rgb, 4> CGA_FOUR{{{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}}};
+
+void decode_planar(const AdapterState& s, Screen& out) {
+    const VideoMode& m = s.mode;
+    const std::size_t plane_size = s.planes[0].size();
+    for (int y = 0; y < m.height; ++y) {
+        for (int x = 0; x < m.width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * m.bytes_per_line + x / 8) % plane_size;
+            const int bit = 7 - x % 8;
+            std::uint8_t index = 0;
+            for (int p = 0; p < 4; ++p) index |= static_cast<std::uint8_t>(((s.planes[p][at] >> bit) & 1) << p);
+            out.pixels[static_cast<std::size_t>(y) * m.width + x] = index;
+        }
+    }
+    for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
+    if (s.kind == AdapterKind::ega_mono) {
+        out.palette = {};
+        out.palette[1] = out.palette[3] = MONO_FOREGROUND;
+        out.palette[4] = out.palette[5] = out.palette[7] = MONO_BRIGHT;
+    }
+}
+
+void decode_packed(const AdapterState& s, Screen& out) {
+    const VideoMode& m = s.mode;
+    const std::uint32_t base = (m.segment == 0xB800 && s.kind == AdapterKind::hercules) ? 0x8000 : 0;
+    const int per_byte = 8 / m.bits_per_pixel;
+    for (int y = 0; y < m.height; ++y) {
+        const std::uint32_t line = base + 0x2000u * static_cast<std::uint32_t>(y % m.banks) +
+                                   static_cast<std::uint32_t>(y / m.banks * m.bytes_per_line);
+        for (int x = 0; x < m.width; ++x) {
+            const std::uint8_t byte = s.packed[(line + static_cast<std::uint32_t>(x / per_byte)) % s.packed.size()];
+            const int shift = (per_byte - 1 - x % per_byte) * m.bits_per_pixel;
+            out.pixels[static_cast<std::size_t>(y) * m.width + x] =
+                static_cast<std::uint8_t>((byte >> shift) & ((1 << m.bits_per_pixel) - 1));
+        }
+    }
+    if (m.bits_per_pixel == 2)
+        for (int i = 0; i < 4; ++i) out.palette[i] = CGA_FOUR[i];
+    else
+        out.palette[1] = s.kind == AdapterKind::hercules ? MONO_FOREGROUND : MONO_BRIGHT;
+}
+
+}  // namespace
+
+Rgb ega_colour(std::uint8_t value) {
+    auto channel = [value](int high_bit, int low_bit) {
+        return static_cast<std::uint8_t>(0xAA * ((value >> high_bit) & 1) + 0x55 * ((value >> low_bit) & 1));
+    };
+    return Rgb{channel(2, 5), channel(1, 4), channel(0, 3)};
+}
+
+Screen capture_screen() {
+    const AdapterState& s = adapter_state();
+    Screen out;
+    if (s.mode.layout == MemoryLayout::text) return out;
+    out.graphics = true;
+    out.width = s.mode.width;
+    out.height = s.mode.height;
+    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    if (s.mode.layout == MemoryLayout::planar)
+        decode_planar(s, out);
+    else
+        decode_packed(s, out);
+    return out;
+}
+
+void screen_rgb(const Screen& screen, std::vector<std::uint8_t>& out) {
+    out.resize(screen.pixels.size() * 3);
+    for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
+        const Rgb c = screen.palette[screen.pixels[i] & 0x0F];
+        out[3 * i] = c.r;
+        out[3 * i + 1] = c.g;
+        out[3 * i + 2] = c.b;
+    }
+}
+
+}  // namespace pc

@@ -1,0 +1,81 @@
+#include "video_bios.h"
+
+#include "adapter_state.h"
+
+namespace pc {
+
+namespace {
+
+constexpr std::uint8_t AH_SET_MODE = 0x00, AH_GET_MODE = 0x0F, AH_PALETTE = 0x10, AH_ALTERNATE = 0x12,
+                       AH_DISPLAY_COMBINATION = 0x1A, AH_VIDEO_SEVEN = 0x6F;
+constexpr std::uint8_t AL_SET_PALETTE_REGISTER = 0x00;
+constexpr std::uint8_t BL_EGA_INFORMATION = 0x10;
+constexpr std::uint8_t AL_V7_INSTALLED = 0x00, AL_V7_SET_MODE = 0x05;
+constexpr std::uint16_t V7_SIGNATURE = 0x5637;  // "V7"
+
+std::uint8_t high(std::uint16_t word) { return static_cast<std::uint8_t>(word >> 8); }
+std::uint8_t low(std::uint16_t word) { return static_cast<std::uint8_t>(word & 0xFF); }
+void set_low(std::uint16_t& word, std::uint8_t value) { word = static_cast<std::uint16_t>((word & 0xFF00) | value); }
+void set_high(std::uint16_t& word, std::uint8_t value) { word = static_cast<std::uint16_t>((word & 0x00FF) | (value << 8)); }
+
+// The BIOS modes each card can set with AH=00h.
+bool supports(AdapterKind kind, std::uint8_t mode) {
+    switch (kind) {
+    case AdapterKind::cga: return mode == 0x03 || (mode >= 0x04 && mode <= 0x06);
+    case AdapterKind::ega:
+    case AdapterKind::ega64: return mode == 0x03 || (mode >= 0x04 && mode <= 0x06) || mode == 0x0D || mode == 0x0E || mode == 0x10;
+    case AdapterKind::ega_mono: return mode == 0x07 || mode == 0x0F;
+    case AdapterKind::hercules: return mode == 0x07;
+    case AdapterKind::vga: return mode == 0x03 || mode == 0x07 || (mode >= 0x04 && mode <= 0x06) || (mode >= 0x0D && mode <= 0x12);
+    case AdapterKind::none: return false;
+    }
+    return false;
+}
+
+void set_mode(AdapterState& s, std::uint8_t mode) {
+    if (!supports(s.kind, mode)) return;
+    if (s.kind == AdapterKind::hercules) {
+        s.hercules_config = 0;
+        s.hercules_mode_control = 0x28;
+    }
+    s.bios_mode = mode;
+    enter_mode(s, *video_mode(mode));
+}
+
+void ega_information(AdapterState& s, Registers& r) {
+    if (!has_planes(s.kind)) return;
+    set_high(r.bx, s.kind == AdapterKind::ega_mono ? 1 : 0);
+    set_low(r.bx, s.kind == AdapterKind::ega64 ? 0 : 3);
+    r.cx = 0;
+}
+
+void video_seven(AdapterState& s, Registers& r) {
+    if (s.kind != AdapterKind::vga) return;
+    if (low(r.ax) == AL_V7_INSTALLED) r.bx = V7_SIGNATURE;
+    if (low(r.ax) == AL_V7_SET_MODE && low(r.bx) == MODE_V7_800X600) {
+        s.bios_mode = MODE_V7_800X600;
+        enter_mode(s, *video_mode(MODE_V7_800X600));
+    }
+}
+
+}  // namespace
+
+void int10h(Registers& r) {
+    AdapterState& s = adapter_state();
+    if (s.kind == AdapterKind::none) return;
+    switch (high(r.ax)) {
+    case AH_SET_MODE: set_mode(s, low(r.ax) & 0x7F); return;
+    case AH_GET_MODE: set_low(r.ax, s.bios_mode); set_high(r.ax, 80); return;
+    case AH_PALETTE:
+        if (low(r.ax) == AL_SET_PALETTE_REGISTER && has_planes(s.kind)) s.palette[low(r.bx) & 0x0F] = high(r.bx) & 0x3F;
+        return;
+    case AH_ALTERNATE: if (low(r.bx) == BL_EGA_INFORMATION) ega_information(s, r); return;
+    case AH_DISPLAY_COMBINATION:
+        if (low(r.ax) == 0x00 && s.kind == AdapterKind::vga) { set_low(r.ax, 0x1A); r.bx = 0x0008; }
+        return;
+    case AH_VIDEO_SEVEN: video_seven(s, r); return;
+    default: return;
+    }
+}
+
+}  // namespace pc
