@@ -9,6 +9,7 @@
 #include "screen_ink.h"
 #include "console.h"
 #include "driver_files.h"
+#include "sequence_check.h"
 #include "session.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_P(StandardScreens, EachAcceptedAdapterGetsItsScreenAndAOneLineSayingOnTheMi
 INSTANTIATE_TEST_SUITE_P(Adapters, StandardScreens,
                          testing::Values(ScreenCase{AdapterKind::vga, 640, 480}, ScreenCase{AdapterKind::ega, 640, 350},
                                          ScreenCase{AdapterKind::ega64, 640, 200}, ScreenCase{AdapterKind::hercules, 720, 348}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+                         [](const auto& param_info) { return std::to_string(param_info.param.width) + "x" + std::to_string(param_info.param.height); });
 
 TEST(StandardProgram, NoUsableAdapterIsRefusedWithoutLeavingTextMode) {
     for (AdapterKind adapter : {AdapterKind::none, AdapterKind::cga}) {
@@ -173,6 +174,15 @@ TEST(StandardProgram, CgaWithItsDriverFileStartsGraphicsThenIsRefused) {
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.output, REFUSAL);
     EXPECT_EQ(kinds(r), (std::vector<Kind>{Kind::graphics_on, Kind::graphics_off, Kind::output}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StandardProgram, EachPassDrawsTheSayingAndThenTheColourFromTheOneSequence) {
+    const auto r = run(AdapterKind::vga, 31337, std::vector<int>(60, ' '));
+    EXPECT_EQ(sequence_mismatch(r, 31337), "");
 }
 
 }  // namespace

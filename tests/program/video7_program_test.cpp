@@ -1,0 +1,99 @@
+// The Video Seven program as a user meets it: only a VGA-class card with the
+// extended mode is accepted, and the sayings are laid out on 800 x 600.
+#include <gtest/gtest.h>
+
+#include "adapter.h"
+#include "driver_files.h"
+#include "drivers.h"
+#include "reference_rand.h"
+#include "screen_ink.h"
+#include "sequence_check.h"
+#include "session.h"
+
+namespace {
+
+using pc::AdapterKind;
+using Kind = pc::SessionEvent::Kind;
+
+constexpr const char* REFUSAL = "Video 7 Vega VGA video adaptor required\n";
+
+pc::SessionResult run(AdapterKind adapter, std::int32_t time, std::vector<int> keys = {}, std::filesystem::path dir = {}) {
+    return pc::run_session({adapter, time, std::move(keys), std::move(dir)});
+}
+
+std::vector<Kind> kinds(const pc::SessionResult& r) {
+    std::vector<Kind> out;
+    for (const auto& e : r.events) out.push_back(e.kind);
+    return out;
+}
+
+TEST(Video7Program, VgaIsAcceptedAndEntryZeroIsDrawnAtSizeSixOn800By600) {
+    const auto r = run(AdapterKind::vga, clock_showing_first(0), {'a', 27});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "");
+    ASSERT_EQ(r.screens.size(), 2u);
+    const pc::Screen& s = r.screens[0];
+    EXPECT_EQ(s.width, 800);
+    EXPECT_EQ(s.height, 600);
+    // Size 6 scales by 5/3: caps 40 above the baseline, 25 below each centre (254, 344).
+    const auto bands = ink_bands(s);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].top, 254 + 25 - 40);
+    EXPECT_EQ(bands[1].top, 344 + 25 - 40);
+    EXPECT_EQ(bands[1].bottom, 344 + 25);
+    for (const auto& band : bands) EXPECT_NEAR((band.left + band.right) / 2.0, 399.5, 2.5);
+    EXPECT_EQ(kinds(r), (std::vector<Kind>{Kind::graphics_on, Kind::graphics_off}));
+}
+
+TEST(Video7Program, AOneLineSayingIsCentredOnRow299) {
+    for (std::int32_t t = 0; t < 2000; ++t) {
+        const auto r = run(AdapterKind::vga, t);
+        const auto bands = ink_bands(r.screens.at(0));
+        if (bands.size() != 1 || bands[0].bottom - bands[0].top > 80) continue;
+        EXPECT_LT(bands[0].top, 299);
+        EXPECT_GT(bands[0].bottom, 299);
+        return;
+    }
+    FAIL() << "no one-line saying came up";
+}
+
+TEST(Video7Program, EgaClassAdaptersStartThenAreRefusedInTextMode) {
+    for (AdapterKind adapter : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::ega_mono}) {
+        const auto r = run(adapter, 0);
+        EXPECT_EQ(r.status, 255);
+        EXPECT_EQ(r.output, REFUSAL);
+        EXPECT_TRUE(r.screens.empty());
+        // These cards lack the extended mode, so the display never showed graphics.
+        ASSERT_FALSE(r.events.empty());
+        EXPECT_EQ(r.events.back().kind, Kind::output);
+    }
+}
+
+TEST(Video7Program, AdaptersWithoutAHeldDriverAreRefusedWithoutLeavingTextMode) {
+    for (AdapterKind adapter : {AdapterKind::hercules, AdapterKind::cga, AdapterKind::none}) {
+        const auto r = run(adapter, 0);
+        EXPECT_EQ(r.status, 255);
+        EXPECT_EQ(r.output, REFUSAL);
+        EXPECT_EQ(kinds(r), std::vector<Kind>{Kind::output});
+    }
+}
+
+TEST(Video7Program, ADriverFileForSuchAnAdapterGivesGraphicsThenTheRefusal) {
+    const auto dir = fresh_directory("video7-herc");
+    write_file(dir / "HERC.DRV", herc_driver_image());
+    const auto r = run(AdapterKind::hercules, 0, {}, dir);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.output, REFUSAL);
+    EXPECT_EQ(kinds(r), (std::vector<Kind>{Kind::graphics_on, Kind::graphics_off, Kind::output}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Video7Program, EachPassDrawsTheSayingAndThenTheColourFromTheOneSequence) {
+    const auto r = run(AdapterKind::vga, 31337, std::vector<int>(60, ' '));
+    EXPECT_EQ(sequence_mismatch(r, 31337), "");
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// Starting graphics: detection, finding the driver, the mode set, and the
+// display left alone when anything fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "adapter.h"
+#include "driver_files.h"
+#include "driver_image.h"
+#include "drivers.h"
+#include "graphics.h"
+#include "screen.h"
+
+namespace {
+
+using pc::AdapterKind;
+
+struct Started {
+    int driver, mode;
+    bool graphics_shown;
+};
+
+// A freshly powered machine with the standard drivers registered.
+Started start(AdapterKind adapter, const char* path = "") {
+    pc::install_adapter(adapter);
+    registerfardriver(egavga_driver_image());
+    registerfardriver(herc_driver_image());
+    int driver = DETECT, mode = -1;
+    initgraph(&driver, &mode, path);
+    return {driver, mode, pc::capture_screen().graphics};
+}
+
+struct DetectCase {
+    AdapterKind adapter;
+    int driver, mode, maxx, maxy;
+};
+
+class Detection : public testing::TestWithParam<DetectCase> {};
+
+TEST_P(Detection, GivesTheDriverNumberModeAndScreen) {
+    const DetectCase c = GetParam();
+    const Started s = start(c.adapter);
+    EXPECT_EQ(s.driver, c.driver);
+    EXPECT_EQ(s.mode, c.mode);
+    EXPECT_TRUE(s.graphics_shown);
+    EXPECT_EQ(getmaxx(), c.maxx);
+    EXPECT_EQ(getmaxy(), c.maxy);
+    restorecrtmode();
+    EXPECT_FALSE(pc::capture_screen().graphics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, Detection, testing::Values(
+    DetectCase{AdapterKind::vga, VGA, 2, 639, 479},
+    DetectCase{AdapterKind::ega, EGA, 1, 639, 349},
+    DetectCase{AdapterKind::ega64, EGA64, 0, 639, 199},
+    DetectCase{AdapterKind::ega_mono, EGAMONO, 3, 639, 349},
+    DetectCase{AdapterKind::hercules, HERCMONO, 0, 719, 347}));
+
+TEST(Detection, NoAdapterOrAnUnheldDriverLeavesTheDisplayInTextMode) {
+    const Started none = start(AdapterKind::none);
+    EXPECT_EQ(none.driver, GR_NOT_DETECTED);
+    EXPECT_FALSE(none.graphics_shown);
+    const auto empty = fresh_directory("no-drivers");
+    const Started cga = start(AdapterKind::cga, empty.c_str());
+    EXPECT_EQ(cga.driver, GR_FILE_NOT_FOUND);
+    EXPECT_FALSE(cga.graphics_shown);
+    restorecrtmode();
+    EXPECT_FALSE(pc::capture_screen().graphics);
+}
+
+TEST(DriverFiles, ADriverFileInTheGivenDirectoryServesItsAdapter) {
+    const auto dir = fresh_directory("cga-upper");
+    write_file(dir / "CGA.DRV", cga_driver_image());
+    const Started s = start(AdapterKind::cga, dir.c_str());
+    EXPECT_EQ(s.driver, CGA);
+    EXPECT_EQ(s.mode, 4);
+    EXPECT_TRUE(s.graphics_shown);
+    EXPECT_EQ(getmaxx(), 639);
+    EXPECT_EQ(getmaxy(), 199);
+    EXPECT_STREQ(getmodename(4), "640 x 200 CGA");
+    restorecrtmode();
+
+    const auto lower = fresh_directory("cga-lower");
+    write_file(lower / "cga.drv", cga_driver_image());
+    EXPECT_EQ(start(AdapterKind::cga, lower.c_str()).driver, CGA);
+    restorecrtmode();
+}
+
+TEST(DriverFiles, BadFilesGiveANegativeCodeAndNoGraphics) {
+    const auto good = cga_driver_image();
+    std::vector<std::uint8_t> oversized(good.begin(), good.end());
+    oversized.resize(DRIVER_MAX_IMAGE + 100, 0);
+    const std::vector<std::uint8_t> empty;
+    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + 30);
+    std::vector<std::uint8_t> wrong_geometry(good.begin(), good.end());
+    wrong_geometry[DRIVER_HEADER_SIZE + 6] = 0xE0;   // 480 lines in a 200-line mode
+    wrong_geometry[DRIVER_HEADER_SIZE + 7] = 0x01;
+    wrong_geometry[DRIVER_HEADER_SIZE + 13] = 1;
+    wrong_geometry[DRIVER_HEADER_SIZE + 14] = 0x50;
+    std::vector<std::uint8_t> wrong_mode(good.begin(), good.end());
+    wrong_mode[DRIVER_HEADER_SIZE + 19] = 0x12;      // a VGA mode the CGA does not have
+
+    const struct {
+        const char* what;
+        std::span<const std::uint8_t> bytes;
+        int error;
+    } cases[] = {
+        {"empty", empty, GR_INVALID_DRIVER},
+        {"truncated", truncated, GR_INVALID_DRIVER},
+        {"oversized", oversized, GR_INVALID_DRIVER},
+        {"another driver's name", herc_driver_image(), GR_INVALID_DRIVER},
+        {"geometry the mode does not have", wrong_geometry, GR_INVALID_MODE},
+        {"a mode the card does not have", wrong_mode, GR_INVALID_MODE},
+    };
+    for (const auto& c : cases) {
+        const auto dir = fresh_directory("bad-driver");
+        write_file(dir / "CGA.DRV", c.bytes);
+        const Started s = start(AdapterKind::cga, dir.c_str());
+        EXPECT_EQ(s.driver, c.error) << c.what;
+        EXPECT_FALSE(s.graphics_shown) << c.what;
+    }
+    const auto dir = fresh_directory("directory-driver");
+    std::filesystem::create_directory(dir / "CGA.DRV");
+    EXPECT_LT(start(AdapterKind::cga, dir.c_str()).driver, 0);
+}
+
+TEST(ModeNames, AreThoseOfTheRunningDriverForItsAdapter) {
+    start(AdapterKind::vga);
+    EXPECT_STREQ(getmodename(2), "640 x 480 VGA");
+    EXPECT_STREQ(getmodename(0), "640 x 200 VGA");
+    restorecrtmode();
+}
+
+TEST(Restore, PutsBackTheTextModeThatWasThereAndDoesNothingWithoutGraphics) {
+    pc::install_adapter(AdapterKind::vga);
+    int heard = 0;
+    pc::on_display_change([&](bool) { ++heard; });
+    restorecrtmode();
+    EXPECT_EQ(heard, 0);
+    pc::on_display_change({});
+}
+
+}  // namespace

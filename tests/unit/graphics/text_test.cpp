@@ -1,0 +1,91 @@
+// Stroked text: the scale table, textwidth and the centring rule, measured
+// against the Triplex font's widths.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "adapter.h"
+#include "drivers.h"
+#include "graphics.h"
+#include "screen.h"
+#include "screen_ink.h"
+#include "triplex_font.h"
+
+namespace {
+
+class Text : public testing::Test {
+protected:
+    void SetUp() override {
+        pc::install_adapter(pc::AdapterKind::vga);
+        registerfardriver(egavga_driver_image());
+        registerfarfont(triplex_font_image());
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        ASSERT_EQ(driver, VGA);
+    }
+    void TearDown() override { restorecrtmode(); }
+
+    static int width_at(int size, const char* text) {
+        settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
+        return textwidth(text);
+    }
+};
+
+TEST_F(Text, WidthsFollowTheScaleTable) {
+    const char* line = "IF ANYTHING CAN GO WRONG,";   // 455 font units
+    const std::array<int, 11> expected{455, 273, 303, 341, 455, 606, 758, 910, 1137, 1365, 1820};
+    for (int size = 0; size <= 10; ++size) EXPECT_EQ(width_at(size, line), expected[size]) << size;
+    EXPECT_EQ(width_at(11, line), 1820);
+    EXPECT_EQ(width_at(255, line), 1820);
+    EXPECT_EQ(width_at(256 + 4, line), 455);   // only the low 8 bits count
+    EXPECT_EQ(width_at(4, "IT WILL."), 116);
+    EXPECT_EQ(width_at(4, "m I A "), 32 + 16 + 10 + 16 + 19 + 16);
+    EXPECT_EQ(width_at(4, "\x01\x1f\xff"), 0);
+    EXPECT_EQ(width_at(4, ""), 0);
+}
+
+TEST_F(Text, CentredTextStartsAtXMinusHalfTheWidthPlusOneOnABaselineHalfTheHeightBelow) {
+    for (int size : {3, 4, 5, 8}) {
+        cleardevice();
+        settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
+        settextjustify(CENTER_TEXT, CENTER_TEXT);
+        setcolor(15);
+        const char* text = "HIH";
+        const int w = textwidth(text);
+        outtextxy(300, 200, text);
+        const auto ink = find_ink(pc::capture_screen());
+        ASSERT_TRUE(ink);
+        static constexpr std::array<std::array<int, 2>, 9> SCALE{{{1, 1}, {3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}}};
+        const int m = SCALE[size][0], d = SCALE[size][1];
+        const int baseline = 200 + (31 * m / d) / 2;
+        EXPECT_EQ(ink->bottom, baseline) << size;
+        EXPECT_EQ(ink->top, baseline - 24 * m / d) << size;
+        EXPECT_GE(ink->left, 300 - w / 2 + 1) << size;
+        EXPECT_LE(ink->right, 300 - w / 2 + w) << size;
+    }
+}
+
+TEST_F(Text, StrokesAreClippedToTheScreen) {
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 10);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    setcolor(1);
+    outtextxy(0, 0, "WWWWWWWWWW");
+    outtextxy(639, 479, "gggggggggg");
+    outtextxy(-30000, 30000, "far away");
+    const auto ink = find_ink(pc::capture_screen());
+    ASSERT_TRUE(ink);
+    EXPECT_EQ(ink->left, 0);
+    EXPECT_EQ(ink->top, 0);
+}
+
+TEST_F(Text, PaletteEntryOneShowsTheColourValue) {
+    setpalette(1, 0x3C);
+    setcolor(1);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+    outtextxy(100, 100, "A");
+    EXPECT_EQ(ink_colour(pc::capture_screen()), pc::ega_colour(0x3C));
+    cleardevice();
+    EXPECT_FALSE(find_ink(pc::capture_screen()));
+}
+
+}  // namespace

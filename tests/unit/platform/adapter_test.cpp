@@ -1,0 +1,128 @@
+// The emulated cards: where a pixel lives in their memory, what their
+// registers do, and what the monitor shows.
+#include <gtest/gtest.h>
+
+#include "adapter.h"
+#include "screen.h"
+#include "video_bios.h"
+
+namespace {
+
+using pc::AdapterKind;
+
+void set_mode(std::uint16_t mode) {
+    pc::Registers r{.ax = mode};
+    pc::int10h(r);
+}
+
+std::uint8_t pixel(const pc::Screen& s, int x, int y) { return s.pixels[static_cast<std::size_t>(y) * s.width + x]; }
+
+void map_mask(std::uint8_t planes) {
+    pc::outportb(0x3C4, 2);
+    pc::outportb(0x3C5, planes);
+}
+
+struct PlanarCase {
+    AdapterKind adapter;
+    std::uint16_t set_ax, set_bx;
+    int width, height, bytes_per_line;
+};
+
+class PlanarMemory : public testing::TestWithParam<PlanarCase> {};
+
+TEST_P(PlanarMemory, PixelIsBitSevenMinusXMod8OfByteYTimesLinePlusXDiv8InEachPlane) {
+    const PlanarCase c = GetParam();
+    pc::install_adapter(c.adapter);
+    pc::Registers r{.ax = c.set_ax, .bx = c.set_bx};
+    pc::int10h(r);
+    const int x = c.width - 3, y = c.height - 2;
+    const auto offset = static_cast<std::uint16_t>(y * c.bytes_per_line + x / 8);
+    map_mask(0b0101);   // planes 0 and 2: colour 5
+    pc::pokeb(0xA000, offset, static_cast<std::uint8_t>(0x80 >> (x % 8)));
+    const pc::Screen s = pc::capture_screen();
+    ASSERT_TRUE(s.graphics);
+    EXPECT_EQ(s.width, c.width);
+    EXPECT_EQ(s.height, c.height);
+    EXPECT_EQ(pixel(s, x, y), 5);
+    EXPECT_EQ(pixel(s, x - 1, y), 0);
+    EXPECT_EQ(pixel(s, x, y - 1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlanarMemory, testing::Values(
+    PlanarCase{AdapterKind::vga, 0x0012, 0, 640, 480, 80},
+    PlanarCase{AdapterKind::ega, 0x0010, 0, 640, 350, 80},
+    PlanarCase{AdapterKind::ega64, 0x000E, 0, 640, 200, 80},
+    PlanarCase{AdapterKind::vga, 0x6F05, 0x0062, 800, 600, 100}));
+
+TEST(PlanarMemory, SetResetAndBitMaskWriteOnePixelOverTheLatches) {
+    pc::install_adapter(AdapterKind::vga);
+    set_mode(0x0012);
+    map_mask(0x0F);
+    pc::pokeb(0xA000, 10, 0xFF);           // eight pixels of colour 15
+    pc::outportb(0x3CE, 0); pc::outportb(0x3CF, 0x02);   // set/reset: colour 2
+    pc::outportb(0x3CE, 1); pc::outportb(0x3CF, 0x0F);   // for every plane
+    pc::outportb(0x3CE, 8); pc::outportb(0x3CF, 0x10);   // only pixel 3 of the byte
+    pc::peekb(0xA000, 10);
+    pc::pokeb(0xA000, 10, 0x00);
+    const pc::Screen s = pc::capture_screen();
+    for (int x = 80; x < 88; ++x) EXPECT_EQ(pixel(s, x, 0), x == 83 ? 2 : 15) << x;
+}
+
+TEST(Palette, SixBitValuesShowTwoThirdsAndOneThirdComponents) {
+    EXPECT_EQ(pc::ega_colour(0), (pc::Rgb{0, 0, 0}));
+    EXPECT_EQ(pc::ega_colour(1), (pc::Rgb{0, 0, 0xAA}));
+    EXPECT_EQ(pc::ega_colour(4), (pc::Rgb{0xAA, 0, 0}));
+    EXPECT_EQ(pc::ega_colour(0x20), (pc::Rgb{0x55, 0, 0}));
+    EXPECT_EQ(pc::ega_colour(0x3F), (pc::Rgb{0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(pc::ega_colour(0x12), (pc::Rgb{0, 0xFF, 0}));
+
+    pc::install_adapter(AdapterKind::ega);
+    set_mode(0x0010);
+    pc::Registers r{.ax = 0x1000, .bx = 0x2301};   // entry 1 := 0x23
+    pc::int10h(r);
+    EXPECT_EQ(pc::capture_screen().palette[1], pc::ega_colour(0x23));
+    EXPECT_EQ(pc::capture_screen().palette[0], (pc::Rgb{0, 0, 0}));
+}
+
+TEST(HerculesMemory, ScanLinesInterleaveOverFourBanks) {
+    pc::install_adapter(AdapterKind::hercules);
+    pc::outportb(0x3BF, 0x03);
+    pc::outportb(0x3B8, 0x0A);
+    const int x = 717, y = 346;
+    pc::pokeb(0xB000, static_cast<std::uint16_t>(0x2000 * (y % 4) + 90 * (y / 4) + x / 8), static_cast<std::uint8_t>(0x80 >> (x % 8)));
+    const pc::Screen s = pc::capture_screen();
+    ASSERT_TRUE(s.graphics);
+    EXPECT_EQ(s.width, 720);
+    EXPECT_EQ(s.height, 348);
+    EXPECT_EQ(pixel(s, x, y), 1);
+    EXPECT_EQ(pixel(s, x, y - 1), 0);
+    set_mode(0x0007);
+    EXPECT_FALSE(pc::capture_screen().graphics);
+}
+
+TEST(DisplayChanges, TheListenerHearsEachSwitchBetweenTextAndGraphicsOnce) {
+    std::vector<bool> heard;
+    pc::install_adapter(AdapterKind::vga);
+    pc::on_display_change([&](bool graphics) { heard.push_back(graphics); });
+    set_mode(0x0012);
+    set_mode(0x0010);
+    set_mode(0x0003);
+    set_mode(0x0003);
+    pc::on_display_change({});
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST(VideoBios, OnlyTheVgaHasTheVideoSevenModeAndCardsRefuseModesTheyLack) {
+    for (AdapterKind kind : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::cga}) {
+        pc::install_adapter(kind);
+        pc::Registers r{.ax = 0x6F05, .bx = 0x62};
+        pc::int10h(r);
+        set_mode(0x0012);
+        EXPECT_FALSE(pc::capture_screen().graphics);
+    }
+    pc::install_adapter(AdapterKind::none);
+    set_mode(0x0012);
+    EXPECT_FALSE(pc::capture_screen().graphics);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// sayings-capture: runs the program's real entry and loop on the emulated
+// PC with a chosen adapter, clock and keys, and writes the screen as a PNG
+// each time the program waits for a key.
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "key_names.h"
+#include "png_file.h"
+#include "session.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: sayings-capture [--edition standard|video7] --adapter none|cga|ega|ega64|egamono|herc|vga\n"
+    "                       --time SECONDS [--keys KEYS] [--driver-dir DIR] --out DIR\n"
+    "KEYS: comma-separated names or codes (a, Space, F1, Esc, Ctrl+C, 0x11b); Esc follows the last.\n";
+
+struct adapter_name {
+    std::string_view name;
+    pc::AdapterKind kind;
+};
+
+constexpr std::array<adapter_name, 7> ADAPTERS{{{"none", pc::AdapterKind::none}, {"cga", pc::AdapterKind::cga},
+    {"ega", pc::AdapterKind::ega}, {"ega64", pc::AdapterKind::ega64}, {"egamono", pc::AdapterKind::ega_mono},
+    {"herc", pc::AdapterKind::hercules}, {"vga", pc::AdapterKind::vga}}};
+
+struct options {
+    std::string edition = "standard";
+    std::optional<pc::AdapterKind> adapter;
+    std::optional<long long> time;
+    std::vector<int> keys;
+    std::filesystem::path driver_dir;
+    std::filesystem::path out;
+};
+
+int usage(const char* problem) {
+    std::fprintf(stderr, "sayings-capture: %s\n%s", problem, USAGE);
+    return 2;
+}
+
+std::optional<pc::AdapterKind> adapter_kind(std::string_view name) {
+    for (const adapter_name& a : ADAPTERS)
+        if (a.name == name) return a.kind;
+    return std::nullopt;
+}
+
+// Parses the arguments; an error message on failure.
+std::optional<std::string> parse(int argc, char** argv, options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) return "missing value after " + std::string(flag);
+        const std::string_view value = argv[++i];
+        if (flag == "--edition") {
+            if (value != "standard" && value != "video7") return "unknown edition " + std::string(value);
+            o.edition = value;
+        } else if (flag == "--adapter") {
+            o.adapter = adapter_kind(value);
+            if (!o.adapter) return "unknown adapter " + std::string(value);
+        } else if (flag == "--time") {
+            char* end = nullptr;
+            o.time = std::strtoll(argv[i], &end, 10);
+            if (!end || *end || value.empty()) return "bad time " + std::string(value);
+        } else if (flag == "--keys") {
+            const auto keys = key_codes(value);
+            if (!keys) return "bad key list " + std::string(value);
+            o.keys = *keys;
+        } else if (flag == "--driver-dir") {
+            o.driver_dir = std::filesystem::absolute(value);
+        } else if (flag == "--out") {
+            o.out = value;
+        } else {
+            return "unknown option " + std::string(flag);
+        }
+    }
+    if (!o.adapter) return std::string("--adapter is required");
+    if (!o.time) return std::string("--time is required");
+    if (o.out.empty()) return std::string("--out is required");
+    return std::nullopt;
+}
+
+// This binary holds one edition; the other edition's capture tool lies beside it.
+int run_other_edition(const std::string& edition, char** argv) {
+    const auto self = std::filesystem::read_symlink("/proc/self/exe");
+    const auto other = self.parent_path() / ("sayings-capture-" + edition);
+    execv(other.c_str(), argv);
+    std::fprintf(stderr, "sayings-capture: cannot run %s: %s\n", other.c_str(), std::strerror(errno));
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    options o;
+    if (const auto problem = parse(argc, argv, o)) return usage(problem->c_str());
+    if (o.edition != CAPTURE_EDITION) return run_other_edition(o.edition, argv);
+
+    std::error_code error;
+    std::filesystem::create_directories(o.out, error);
+    pc::SessionSetup setup{*o.adapter, static_cast<std::int32_t>(*o.time), o.keys, o.driver_dir};
+    const pc::SessionResult result = pc::run_session(setup);
+
+    std::vector<std::uint8_t> rgb;
+    for (std::size_t i = 0; i < result.screens.size(); ++i) {
+        const pc::Screen& screen = result.screens[i];
+        std::array<char, 32> name{};
+        std::snprintf(name.data(), name.size(), "screen-%03zu.png", i + 1);
+        if (!screen.graphics) {
+            std::printf("%s: text mode, not written\n", name.data());
+            continue;
+        }
+        pc::screen_rgb(screen, rgb);
+        if (!write_png(o.out / name.data(), screen.width, screen.height, rgb)) {
+            std::fprintf(stderr, "sayings-capture: cannot write %s\n", (o.out / name.data()).c_str());
+            return 2;
+        }
+        std::printf("%s\n", (o.out / name.data()).c_str());
+    }
+    std::fputs(result.output.c_str(), stdout);
+    std::printf("exit %d\n", result.status);
+    return 0;
+}
