@@ -1,0 +1,17 @@
+# Fails when code above the host layer includes a Linux or POSIX header:
+# only src/platform/host/ may meet the operating system.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(offenders "")
+foreach(source IN LISTS sources)
+  if(source MATCHES "/src/platform/host/")
+    continue()
+  endif()
+  file(STRINGS ${source} includes REGEX "^#include <(unistd|termios|fcntl|poll|pty|signal|dirent|pthread|sys/|linux/)")
+  if(includes)
+    list(APPEND offenders "${source}: ${includes}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" report)
+  message(FATAL_ERROR "system headers outside src/platform/host:\n${report}")
+endif()
