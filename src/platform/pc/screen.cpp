@@ -10,16 +10,27 @@ constexpr Rgb MONO_FOREGROUND{0xAA, 0xAA, 0xAA};
 constexpr Rgb MONO_BRIGHT{0xFF, 0xFF, 0xFF};
 constexpr std::array<Rgb, 4> CGA_FOUR{{{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}}};
 
+// Each byte of a plane, spread to eight bytes of 0 or 1, leftmost pixel first.
+constexpr std::array<std::uint64_t, 256> spread_bits() {
+    std::array<std::uint64_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        for (int bit = 0; bit < 8; ++bit)
+            if (byte & (0x80 >> bit)) table[byte] |= std::uint64_t{1} << (8 * bit);
+    return table;
+}
+
+constexpr std::array<std::uint64_t, 256> SPREAD = spread_bits();
+
 void decode_planar(const AdapterState& s, Screen& out) {
     const VideoMode& m = s.mode;
     const std::size_t plane_size = s.planes[0].size();
     for (int y = 0; y < m.height; ++y) {
-        for (int x = 0; x < m.width; ++x) {
+        std::uint8_t* row = out.pixels.data() + static_cast<std::size_t>(y) * m.width;
+        for (int x = 0; x < m.width; x += 8) {
             const std::size_t at = (static_cast<std::size_t>(y) * m.bytes_per_line + x / 8) % plane_size;
-            const int bit = 7 - x % 8;
-            std::uint8_t index = 0;
-            for (int p = 0; p < 4; ++p) index |= static_cast<std::uint8_t>(((s.planes[p][at] >> bit) & 1) << p);
-            out.pixels[static_cast<std::size_t>(y) * m.width + x] = index;
+            const std::uint64_t eight = SPREAD[s.planes[0][at]] | SPREAD[s.planes[1][at]] << 1 |
+                                        SPREAD[s.planes[2][at]] << 2 | SPREAD[s.planes[3][at]] << 3;
+            for (int i = 0; i < 8 && x + i < m.width; ++i) row[x + i] = static_cast<std::uint8_t>(eight >> (8 * i));
         }
     }
     for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
