@@ -65,17 +65,36 @@ TEST_F(Text, CentredTextStartsAtXMinusHalfTheWidthPlusOneOnABaselineHalfTheHeigh
     }
 }
 
-TEST_F(Text, StrokesAreClippedToTheScreen) {
+TEST_F(Text, StrokesAreClippedToTheScreenWithoutWrappingIntoOtherRows) {
+    // The same text drawn hanging off the top-left corner and wholly on the
+    // screen 300 pixels further: where the first is visible, the two agree.
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 10);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     setcolor(1);
-    outtextxy(0, 0, "WWWWWWWWWW");
-    outtextxy(639, 479, "gggggggggg");
-    outtextxy(-30000, 30000, "far away");
-    const auto ink = find_ink(pc::capture_screen());
+    outtextxy(60, 20, "WAVE");
+    const pc::Screen cut = pc::capture_screen();
+    cleardevice();
+    outtextxy(360, 320, "WAVE");
+    const pc::Screen whole = pc::capture_screen();
+    int lit = 0;
+    for (int y = 0; y + 300 < 480; ++y)
+        for (int x = 0; x + 300 < 640; ++x) {
+            const auto a = cut.pixels[static_cast<std::size_t>(y) * 640 + x];
+            const auto b = whole.pixels[static_cast<std::size_t>(y + 300) * 640 + x + 300];
+            ASSERT_EQ(a, b) << x << "," << y;
+            lit += a != 0;
+        }
+    EXPECT_GT(lit, 1000);
+    const auto ink = find_ink(cut);
     ASSERT_TRUE(ink);
     EXPECT_EQ(ink->left, 0);
     EXPECT_EQ(ink->top, 0);
+    // Nothing wraps round to the right-hand edge or the bottom rows.
+    EXPECT_LT(ink->right, 400);
+    EXPECT_LT(ink->bottom, 200);
+    cleardevice();
+    outtextxy(-30000, 30000, "far away");
+    EXPECT_FALSE(find_ink(pc::capture_screen()));
 }
 
 TEST_F(Text, PaletteEntryOneShowsTheColourValue) {
