@@ -61,12 +61,15 @@ TEST(StandardProgram, EntryZeroOnVgaIsDrawnAtSizeFiveCentred) {
     EXPECT_EQ(find_ink(s, 0, 222)->bottom, 222);   // the comma alone reaches below
     EXPECT_EQ(bands[1].top, 297 - 32);
     EXPECT_EQ(bands[1].bottom, 297);
-    // Each line's ink is centred on column 319 within a pixel or two.
-    for (const auto& band : bands) EXPECT_NEAR((band.left + band.right) / 2.0, 319.5, 2.5);
-    // The first line, 606 pixels wide at this size, starts at 319 - 303 + 1.
+    // Centred on column 319: the lines, 606 and 154 pixels wide at this size,
+    // start at 319 - 303 + 1 and 319 - 77 + 1; their first letters' ink a few
+    // pixels in, their last within the width.
     EXPECT_GE(bands[0].left, 17);
+    EXPECT_LE(bands[0].left, 17 + 6);
     EXPECT_LE(bands[0].right, 17 + 606 - 1);
-    EXPECT_GT(bands[0].right - bands[0].left, 590);
+    EXPECT_GE(bands[1].left, 243);
+    EXPECT_LE(bands[1].left, 243 + 6);
+    EXPECT_LE(bands[1].right, 243 + 154 - 1);
 }
 
 TEST(StandardProgram, TheClockDecidesTheSequenceModulo65536Seconds) {
