@@ -1,0 +1,328 @@
+// The built-in sayings, entries 0 to 22 in capitals and the rest in mixed
+// case. Lines are separated by single newlines; spaces at line ends are part
+// of the text and are drawn. The table's shape (line counts, lengths, widths)
+// is checked by tools/saying-report --check.
+#include "saying_table.h"
+
+const char* const saying_table[SAYING_COUNT] = {
+    "IF ANYTHING CAN GO WRONG,\n"
+    "IT WILL.",
+
+    "THE PLUMBER CAN COME ON TUESDAY.\n"
+    "BUT HE WILL NOT SAY WHICH ONE.",
+
+    "THE GUARANTEE COVERS EVERY PART\n"
+    "EXCEPT THE ONE THAT HAS BROKEN.",
+
+    "THERE IS ALWAYS ONE SCREW LEFT OVER.",
+
+    "THE PAINT MATCHES PERFECTLY\n"
+    "UNTIL THE FIRST COAT DRIES.",
+
+    "THE SMOKE ALARM TESTS ITS BATTERY\n"
+    "AT THREE O'CLOCK IN THE MORNING.",
+
+    "NO BATTERY GOES FLAT\n"
+    "UNTIL THE LIGHTS GO OUT.",
+
+    "SAVE THE INSTRUCTIONS.\n"
+    "LOSE THE INSTRUCTIONS.\n"
+    "NEED THE INSTRUCTIONS.",
+
+    "THE ONE CABLE YOU NEED\n"
+    "IS IN THE BOX YOU JUST TAPED SHUT.",
+
+    "IT WORKS BETTER IF YOU PLUG IT IN.",
+
+    "THE WARNING LIGHT WORKS PERFECTLY.\n"
+    "IT IS THE ONLY THING THAT DOES.",
+
+    "THE FIX TAKES FIVE MINUTES.\n"
+    "FINDING THE FAULT TAKES FIVE WEEKS.",
+
+    "THE SCREW YOU DROPPED\n"
+    "IS FOUND BY A BARE FOOT.",
+
+    "THE CABLE REACHES THE SOCKET\n"
+    "IF YOU FIRST MOVE THE DESK,\n"
+    "WHICH NEEDS A LONGER CABLE.",
+
+    "EVERY HOLE THAT YOU DRILL\n"
+    "FINDS THE ONE PIPE IN THE WALL.",
+
+    "NO JOB IS TOO SMALL TO GO WRONG.",
+
+    "THE SHORTEST QUEUE AT THE BANK IS SHORT\n"
+    "FOR A VERY GOOD REASON.",
+
+    "THE LIFT ALWAYS ARRIVES\n"
+    "AS SOON AS YOU TAKE THE STAIRS.",
+
+    "YOUR CALL IS IMPORTANT TO US.\n"
+    "THAT IS WHY NOBODY ANSWERS IT.",
+
+    "A TWO-MINUTE JOB\n"
+    "TAKES TWO MINUTES OF WORK\n"
+    "AND THREE TRIPS TO THE HARDWARE SHOP.",
+
+    "THE HELPLINE IS OPEN\n"
+    "ONLY WHILE YOU ARE AT WORK.",
+
+    "WASH THE CAR AND IT RAINS.\n"
+    "WAX IT AND IT FLOODS.",
+
+    "THE COFFEE RUNS OUT\n"
+    "ONE CUP BEFORE YOURS.",
+
+    "The bug is always in the part\n"
+    "you were quite sure about.",
+
+    "Tried it once: fine.\n"
+    "Tried it twice: fine.\n"
+    "Boss watching: smoke.",
+
+    "Every cable in the kitchen drawer\n"
+    "fits something that you gave away years ago.",
+
+    "Press 1 for billing queries.\n"
+    "Press 2 to report a new fault.\n"
+    "Press 3 to hear these options again.\n"
+    "Press 4 to be cut off at random.\n"
+    "Please stay on the line to grow old.",
+
+    "The meeting to save time\n"
+    "ran over by an hour.",
+
+    "On a clear disk\n"
+    "you can seek forever.",
+
+    "The code worked yesterday.\n"
+    "Nobody changed anything.\n"
+    "Everybody changed something.",
+
+    "The spare key is always kept with the first one.",
+
+    "The forecast is always right\n"
+    "about yesterday.",
+
+    "report.doc\n"
+    "report-final.doc\n"
+    "report-final-2.doc\n"
+    "report-final-USE-THIS-ONE.doc",
+
+    "All ready for the demo:\n"
+    "the code, the slides, the coffee.\n"
+    "Not ready: the projector.",
+
+    "The toast always knows\n"
+    "which side you have buttered.",
+
+    // Padded with trailing spaces so that, centred, the columns line up.
+    "Two weeks.    -- the programmer\n"
+    "Two days.    -- the client     \n"
+    "Two years.    -- the calendar   ",
+
+    "The memo asking everybody to save paper\n"
+    "was printed in triplicate, single-sided.",
+
+    "Every shortcut comes with a long explanation.",
+
+    "Comment: temporary fix, tidy up later.\n"
+    "Date: six years ago.\n"
+    "Status: later.",
+
+    "The person who knows the system is on holiday.",
+
+    "Item 1: the meeting started ten minutes late.\n"
+    "Item 2: nobody had read the papers.\n"
+    "Item 3: a working group was formed.\n"
+    "Item 4: the date of the next meeting was set.",
+
+    "Undo reverses everything\n"
+    "but what you meant.",
+
+    "Take an umbrella: sunshine.\n"
+    "Leave it at home: rain.\n"
+    "Take two: a gale.",
+
+    "The crash always comes\n"
+    "one keystroke before the save.",
+
+    "Any committee of seven\n"
+    "has nine opinions.",
+
+    "A simple job is one you have not started yet.",
+
+    "Pack a lunch:\n"
+    "the boss buys pizza for everyone.\n"
+    "Forget it: the canteen is shut.",
+
+    "The waiter who has ignored you all evening\n"
+    "arrives the moment your mouth is full.",
+
+    "To iterate is human;\n"
+    "to recurse, divine.",
+
+    "If the instructions say 'simple',\n"
+    "set aside a whole day.\n"
+    "If they say 'quick', a week.",
+
+    "Nobody ever uses Reply All\n"
+    "except to ask everybody\n"
+    "to stop using Reply All.",
+
+    "The brief said navy blue.\n"
+    "The client meant bottle green.\n"
+    "The designer went with a sort of teal.\n"
+    "Everybody hates the teal.",
+
+    "The glue sticks to everything\n"
+    "except the part that broke.",
+
+    "A new network card needs a driver.\n"
+    "The driver is on the website.\n"
+    "The website needs a network card.",
+
+    "The last bug is found by the first customer.",
+
+    "Socks go into the machine in pairs\n"
+    "and come out as strangers.",
+
+    "One remote for the television,\n"
+    "one for the box under it,\n"
+    "and one that nobody dares to press.",
+
+    "All the traffic lights turn green\n"
+    "on the one morning you set off early.",
+
+    "The person ahead of you in the queue\n"
+    "has just one question,\n"
+    "and nobody can answer it.",
+
+    "Ask one expert: it depends.\n"
+    "Ask two experts: it still depends,\n"
+    "but on two different things.",
+
+    "Status: nearly done.\n"
+    "See last month's status.",
+
+    "Rules of the shared office kitchen:\n"
+    "1. The fridge is cleaned out every Friday night.\n"
+    "2. Nobody knows which Friday.\n"
+    "3. The milk in the door is not yours.",
+
+    "The first coat of paint dries fast.\n"
+    "The second coat takes all night.\n"
+    "The cat walks on the third.",
+
+    "Every spreadsheet has one cell\n"
+    "that nobody dares to touch.",
+
+    "The parcel was delivered\n"
+    "to a safe place.\n"
+    "Nobody knows where it is.",
+
+    "Every fix needs a fix.",
+
+    "Training for the new system\n"
+    "starts the week it is replaced.",
+
+    "The ticket machine takes coins,\n"
+    "but not yours,\n"
+    "and cards, but not today.",
+
+    "Run for the bus: it pulls away.\n"
+    "Stroll to the stop: it runs late.\n"
+    "Bring a book: it comes at once.\n"
+    "Forget the book: it never comes.",
+
+    "A picnic is a beacon\n"
+    "to the clouds.",
+
+    "Restarting will fix everything\n"
+    "except the reason it failed.",
+
+    "Left the house: forgot the keys.\n"
+    "Went back: forgot why.\n"
+    "Left again: forgot the keys.",
+
+    "The error message makes perfect sense\n"
+    "to the one person who wrote it.",
+
+    "Monday: the printer jams.\n"
+    "Tuesday: the engineer fixes it.\n"
+    "Wednesday: the printer jams.\n"
+    "Thursday: the engineer can find no fault.\n"
+    "Friday: the printer jams.",
+
+    "The phone stays quiet all day\n"
+    "and rings the moment you step into the bath.",
+
+    "Rule one: always back up your work.\n"
+    "Rule two: test the backup.\n"
+    "Rule three: nobody follows rule two.",
+
+    "The more you tidy up, the less you can find.",
+
+    "A deadline is always postponed\n"
+    "the morning after you meet it.",
+
+    "Buy the cheap one: it breaks.\n"
+    "Buy the dear one: it breaks\n"
+    "and takes longer to fix.",
+
+    "The train was right on time.\n"
+    "The platform had been changed.\n"
+    "The announcement was made in a whisper.\n"
+    "The next train is in an hour.",
+
+    "Version two fixes what version one got right.",
+
+    "The fault is in the software,\n"
+    "says the hardware team,\n"
+    "and the other way round.",
+
+    "The one quick question\n"
+    "lasts the whole lunch break.",
+
+    // The first line keeps its trailing space.
+    "The thing you lost turns up \n"
+    "the day after you have bought a replacement.",
+
+    "Email sent at nine o'clock.\n"
+    "Read at one minute past.\n"
+    "Answered some time next year.",
+
+    "Whoever asks 'Any questions?'\n"
+    "at five to five gets one.",
+
+    "The new system is faster.\n"
+    "Nobody can log in yet,\n"
+    "but it is faster.",
+
+    "Plan A: do it properly.\n"
+    "Plan B: do it quickly.\n"
+    "Plan C: do it all again.\n"
+    "Plan D: do it over the weekend.",
+
+    "The car starts fine\n"
+    "for your mechanic.",
+
+    "Write it as a stopgap\n"
+    "and it will outlive you.",
+
+    "The printer saves its jams\n"
+    "for the pages marked urgent.",
+
+    "Users never read the screen,\n"
+    "only the button that says OK.",
+
+    "Your luggage enjoys travel\n"
+    "so much it goes on without you.",
+
+    "A fresh shirt is a magnet\n"
+    "for the first coffee of the day.",
+
+    "There is no last bug,\n"
+    "only the latest one.",
+};
