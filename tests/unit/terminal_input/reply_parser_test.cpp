@@ -1,0 +1,90 @@
+#include "reply_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using term::parse_reply;
+using term::terminal_reply;
+
+struct reply_case {
+    std::string_view bytes;
+    terminal_reply expected;
+};
+
+// Replies as real terminals give them.
+const std::vector<reply_case>& real_replies() {
+    static const std::vector<reply_case> cases = {
+        {"\033[?63;1;2;4;6;9;15;16;22;28c", term::device_attributes{{63, 1, 2, 4, 6, 9, 15, 16, 22, 28}, true}},
+        {"\033[?62;c", term::device_attributes{{62}, false}},
+        {"\033[?1;2c", term::device_attributes{{1, 2}, false}},
+        {"\033P>|XTerm(379)\033\\", term::terminal_name{"XTerm(379)"}},
+        {"\033P>|kitty(0.26.5)\033\\", term::terminal_name{"kitty(0.26.5)"}},
+        {"\033P>|tmux 3.3a\033\\", term::terminal_name{"tmux 3.3a"}},
+        {"\033P>|XTerm(379)\x9c", term::terminal_name{"XTerm(379)"}},
+        {"\033_Gi=31;OK\033\\", term::kitty_graphics_ok{true}},
+        {"\033_Gi=31;ENOENT:no such image\033\\", term::kitty_graphics_ok{false}},
+        {"\033_Gi=7;OK\033\\", term::kitty_graphics_ok{false}},
+        {"\033_Gs=1,i=31,v=1;OK\x9c", term::kitty_graphics_ok{true}},
+        {"\033[?1u", term::kitty_keyboard_flags{1}},
+        {"\033[?0u", term::kitty_keyboard_flags{0}},
+        {"\033[4;480;640t", term::text_area_pixels{480, 640}},
+        {"\033[6;16;8t", term::cell_pixels{16, 8}},
+        {"\033[8;30;80t", term::size_cells{30, 80}},
+        {"\033[8;80;30t", term::size_cells{80, 30}},  // tmux swaps them; not undone here
+    };
+    return cases;
+}
+
+TEST(ReplyParser, ReadsRealReplies) {
+    for (const reply_case& c : real_replies())
+        EXPECT_EQ(parse_reply(c.bytes), c.expected) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST(ReplyParser, RejectsEveryTruncatedPrefix) {
+    for (const reply_case& c : real_replies()) {
+        for (std::size_t length = 0; length < c.bytes.size(); ++length) {
+            const std::string_view prefix = c.bytes.substr(0, length);
+            EXPECT_EQ(parse_reply(prefix), terminal_reply{}) << testing::PrintToString(std::string(prefix));
+        }
+    }
+}
+
+TEST(ReplyParser, RejectsMalformedAndAbsurdReplies) {
+    const std::vector<std::string_view> cases = {
+        "\033[?c",                     // no attributes
+        "\033[?63;x;4c",
+        "\033[?100001;4c",             // beyond any real number
+        "\033[?99999999999999999999c",
+        "\033[?u",
+        "\033[?1;2u",
+        "\033[4;480t",                 // a size needs two numbers
+        "\033[8;30;80;1t",
+        "\033[4;0;640t",               // zero is no size
+        "\033[6;16;100001t",
+        "\033[5;16;8t",                // not a report asked for
+        "\033[?8;30;80t",
+        "\033[24;80R",
+        "\033P>|\033\\",               // empty name
+        "\033P>|na\x01me\033\\",
+        "\033P=|XTerm\033\\",
+        "\033P>|XTerm",
+        "\033_Gi=31;OK",               // unterminated
+        "\033_Gs=1;OK\033\\",          // no image id
+        "\033_Gi=x;OK\033\\",
+        "\033_Gi=31,junk;OK\033\\",
+        "\033_Gi=31\033\\",
+        "\033_Xi=31;OK\033\\",
+        "\033]11;rgb:0000/0000/0000\x07",
+        "x",
+        "",
+    };
+    for (std::string_view bytes : cases)
+        EXPECT_EQ(parse_reply(bytes), terminal_reply{}) << testing::PrintToString(std::string(bytes));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "terminal_caps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "decode_helpers.h"
+#include "reply_parser.h"
+
+namespace {
+
+using namespace term_cases;
+
+TEST(DetectionQuery, AsksEverythingWithDeviceAttributesLast) {
+    EXPECT_EQ(term::detection_query(),
+              "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\"
+              "\033[>q\033[?u\033[14t\033[16t\033[18t\033[c");
+}
+
+// The host's path: the answer stream through the decoder, replies parsed and folded.
+term::terminal_caps caps_from_answer(std::string_view answer, events& keys) {
+    std::vector<term::terminal_reply> replies;
+    for (term::input_event& event : decode(answer)) {
+        if (event.type == term::input_event::kind::reply) {
+            replies.push_back(term::parse_reply(event.reply));
+        } else {
+            keys.push_back(event);
+        }
+    }
+    return term::fold_replies(replies);
+}
+
+TEST(TerminalCaps, FoldsAnXtermAnswerAndKeepsTypedKeys) {
+    events keys;
+    const term::terminal_caps caps = caps_from_answer(
+        "\033P>|XTerm(379)\033\\q\033[6;16;8t\033[8;30;80t\033[?63;1;2;4;6;9;15;16;22;28c", keys);
+    term::terminal_caps expected;
+    expected.sixel = true;
+    expected.name = "XTerm(379)";
+    expected.cell_height = 16;
+    expected.cell_width = 8;
+    expected.rows = 30;
+    expected.cols = 80;
+    EXPECT_EQ(caps, expected);
+    EXPECT_EQ(keys, events{key('q')});
+}
+
+TEST(TerminalCaps, FoldsAKittyAnswer) {
+    events keys;
+    const term::terminal_caps caps = caps_from_answer(
+        "\033_Gi=31;OK\033\\\033P>|kitty(0.26.5)\033\\\033[?0u\033[4;480;640t\033[6;16;8t"
+        "\033[8;30;80t\033[?62;c",
+        keys);
+    term::terminal_caps expected;
+    expected.kitty_graphics = true;
+    expected.kitty_keyboard = true;
+    expected.name = "kitty(0.26.5)";
+    expected.area_height = 480;
+    expected.area_width = 640;
+    expected.cell_height = 16;
+    expected.cell_width = 8;
+    expected.rows = 30;
+    expected.cols = 80;
+    EXPECT_EQ(caps, expected);
+    EXPECT_TRUE(keys.empty());
+}
+
+TEST(TerminalCaps, NothingToldMeansNothingKnownAndALaterReplyWins) {
+    EXPECT_EQ(term::fold_replies({}), term::terminal_caps{});
+    const std::vector<term::terminal_reply> replies = {
+        term::size_cells{24, 80}, std::monostate{}, term::size_cells{30, 100}};
+    const term::terminal_caps caps = term::fold_replies(replies);
+    EXPECT_EQ(caps.rows, 30);
+    EXPECT_EQ(caps.cols, 100);
+}
+
+}  // namespace
