@@ -1,0 +1,146 @@
+#include "blocks.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "colour.h"
+#include "escape.h"
+#include "picture.h"
+
+namespace term {
+
+namespace {
+
+constexpr std::string_view ERASE_LINE = "\x1b[2K";
+constexpr std::string_view RESET = "\x1b[0m";
+constexpr int ANSI_NORMAL_COUNT = 8;
+constexpr int ANSI_FOREGROUND = 30;
+constexpr int ANSI_BRIGHT_FOREGROUND = 90;
+// Cursor forward: ESC [ n C. Shorter gaps are cheaper written as spaces.
+constexpr int SHORTEST_CURSOR_FORWARD = 5;
+
+// Reset, with black as the background where the depth can name it.
+std::string frame_start(ColourDepth depth) {
+    switch (depth) {
+        case ColourDepth::direct: return "\x1b[0;48;2;0;0;0m";
+        case ColourDepth::xterm256: return "\x1b[0;48;5;16m";
+        case ColourDepth::ansi16: return "\x1b[0;40m";
+        case ColourDepth::monochrome: break;
+    }
+    return std::string(RESET);
+}
+
+std::string foreground(pc::Rgb c, ColourDepth depth) {
+    std::string out;
+    if (depth == ColourDepth::monochrome) return out;
+    out = "\x1b[";
+    if (depth == ColourDepth::direct) {
+        out += "38;2;";
+        append_number(out, c.r);
+        out += ';';
+        append_number(out, c.g);
+        out += ';';
+        append_number(out, c.b);
+    } else if (depth == ColourDepth::xterm256) {
+        out += "38;5;";
+        append_number(out, nearest_xterm256(c));
+    } else {
+        const int ansi = nearest_ansi16(c);
+        append_number(out, ansi < ANSI_NORMAL_COUNT ? ANSI_FOREGROUND + ansi
+                                                    : ANSI_BRIGHT_FOREGROUND + ansi - ANSI_NORMAL_COUNT);
+    }
+    out += 'm';
+    return out;
+}
+
+struct Cell {
+    unsigned mask = 0;
+    std::uint8_t colour = 0;
+};
+
+// The cells of one row of the placement, from the pooled sub-pixels.
+void cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16>& ink, int row,
+                  std::vector<Cell>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        std::array<int, 16> count{};
+        Cell cell;
+        int best = 0;
+        for (int sy = 0; sy < shape.rows; ++sy)
+            for (int sx = 0; sx < shape.columns; ++sx) {
+                const int index = sub.at(static_cast<int>(c) * shape.columns + sx, row * shape.rows + sy) & 0x0F;
+                if (!ink[static_cast<std::size_t>(index)]) continue;
+                cell.mask |= 1u << (sy * shape.columns + sx);
+                if (++count[static_cast<std::size_t>(index)] > best) {
+                    best = count[static_cast<std::size_t>(index)];
+                    cell.colour = static_cast<std::uint8_t>(index);
+                }
+            }
+        cells[c] = cell;
+    }
+}
+
+void append_gap(std::string& out, int gap) {
+    if (gap < SHORTEST_CURSOR_FORWARD) {
+        out.append(static_cast<std::size_t>(gap), ' ');
+        return;
+    }
+    out += ESC;
+    out += '[';
+    append_number(out, gap);
+    out += 'C';
+}
+
+// Writes the cells from `first` (the first with ink) on; `current` is the
+// colour last set, which stays set until another is needed.
+void append_cells(std::string& out, const std::vector<Cell>& cells, std::size_t first, GlyphSet glyphs,
+                  const std::array<std::string, 16>& colours, const std::string*& current) {
+    int gap = 0;
+    for (std::size_t c = first; c < cells.size(); ++c) {
+        if (cells[c].mask == 0) {
+            ++gap;
+            continue;
+        }
+        append_gap(out, gap);
+        gap = 0;
+        const std::string& colour = colours[cells[c].colour];
+        if (current == nullptr || *current != colour) out += colour;
+        current = &colour;
+        append_utf8(out, glyph(glyphs, cells[c].mask));
+    }
+}
+
+}  // namespace
+
+std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, const Placement& placement,
+                         GlyphSet glyphs, ColourDepth depth) {
+    const CellShape shape = cell_shape(glyphs);
+    const bool drawn = !placement.empty() && screen.width > 0 && screen.height > 0;
+    const Picture sub = drawn ? pool_screen(screen, placement.columns * shape.columns, placement.rows * shape.rows)
+                              : Picture{};
+    const std::array<bool, 16> ink = ink_indices(screen.palette);
+    std::array<std::string, 16> colours;
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = foreground(screen.palette[i], depth);
+
+    std::string out = frame_start(depth);
+    std::vector<Cell> cells(static_cast<std::size_t>(drawn ? placement.columns : 0));
+    const std::string* current = nullptr;
+    for (int row = 0; row < terminal.rows; ++row) {
+        const bool inside = drawn && row >= placement.row && row < placement.row + placement.rows;
+        if (inside) cells_of_row(sub, shape, ink, row - placement.row, cells);
+        std::size_t first = 0;
+        while (inside && first < cells.size() && cells[first].mask == 0) ++first;
+        if (!inside || first == cells.size()) {
+            append_cursor_to(out, row, 0);
+            out += ERASE_LINE;
+            continue;
+        }
+        append_cursor_to(out, row, placement.column + static_cast<int>(first));
+        out += ERASE_LINE;
+        append_cells(out, cells, first, glyphs, colours, current);
+    }
+    out += RESET;
+    return out;
+}
+
+}  // namespace term

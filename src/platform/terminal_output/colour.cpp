@@ -1,0 +1,58 @@
+#include "colour.h"
+
+#include <limits>
+
+namespace term {
+
+namespace {
+
+constexpr int CUBE_FIRST = 16;
+constexpr int CUBE_SIDE = 6;
+constexpr int GREY_FIRST = 232;
+constexpr int PALETTE_END = 256;
+constexpr std::array<int, CUBE_SIDE> CUBE_LEVELS{0, 95, 135, 175, 215, 255};
+constexpr int GREY_START = 8;
+constexpr int GREY_STEP = 10;
+
+int distance(pc::Rgb a, pc::Rgb b) {
+    const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return dr * dr + dg * dg + db * db;
+}
+
+bool is_black(pc::Rgb c) { return c == pc::Rgb{}; }
+
+}  // namespace
+
+pc::Rgb xterm256_colour(int index) {
+    if (index >= GREY_FIRST) {
+        const auto level = static_cast<std::uint8_t>(GREY_START + GREY_STEP * (index - GREY_FIRST));
+        return {level, level, level};
+    }
+    const int cube = index - CUBE_FIRST;
+    auto level = [](int step) { return static_cast<std::uint8_t>(CUBE_LEVELS[static_cast<std::size_t>(step)]); };
+    return {level(cube / (CUBE_SIDE * CUBE_SIDE)), level(cube / CUBE_SIDE % CUBE_SIDE), level(cube % CUBE_SIDE)};
+}
+
+int nearest_ansi16(pc::Rgb colour) {
+    int best = 0, best_distance = std::numeric_limits<int>::max();
+    for (int i = 0; i < static_cast<int>(ANSI_COLOURS.size()); ++i) {
+        const pc::Rgb candidate = ANSI_COLOURS[static_cast<std::size_t>(i)];
+        if (is_black(candidate) && !is_black(colour)) continue;
+        const int d = distance(colour, candidate);
+        if (d < best_distance) best = i, best_distance = d;
+    }
+    return best;
+}
+
+int nearest_xterm256(pc::Rgb colour) {
+    int best = CUBE_FIRST, best_distance = std::numeric_limits<int>::max();
+    for (int i = CUBE_FIRST; i < PALETTE_END; ++i) {
+        const pc::Rgb candidate = xterm256_colour(i);
+        if (is_black(candidate) && !is_black(colour)) continue;
+        const int d = distance(colour, candidate);
+        if (d < best_distance) best = i, best_distance = d;
+    }
+    return best;
+}
+
+}  // namespace term

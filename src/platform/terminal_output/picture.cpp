@@ -1,0 +1,117 @@
+#include "picture.h"
+
+#include <algorithm>
+
+namespace term {
+
+namespace {
+
+constexpr int PALETTE_SIZE = 16;
+// What a group of pixels shows, besides one ink index: no ink, or several.
+constexpr std::uint8_t NO_INK = 0xFF;
+constexpr std::uint8_t MIXED = 0xFE;
+
+struct Span {
+    int begin = 0;
+    int end = 0;
+};
+
+// The source pixels each target pixel covers: shrinking, the spans share the
+// source out with none left over; growing, each is the one pixel it lies in.
+std::vector<Span> spans(int source, int target) {
+    std::vector<Span> out(static_cast<std::size_t>(target));
+    for (int t = 0; t < target; ++t) {
+        const int begin = static_cast<int>(static_cast<long long>(t) * source / target);
+        const int end = static_cast<int>(static_cast<long long>(t + 1) * source / target);
+        out[static_cast<std::size_t>(t)] = {begin, std::max(begin + 1, end)};
+    }
+    return out;
+}
+
+// The ink index most pixels of a block show, for the rare block with more
+// than one ink.
+std::uint8_t most_common_ink(const pc::Screen& s, const std::array<bool, 16>& ink, Span xs, Span ys) {
+    std::array<int, PALETTE_SIZE> count{};
+    std::size_t best = 0;
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const std::uint8_t* row = s.pixels.data() + static_cast<std::size_t>(y) * s.width;
+        for (int x = xs.begin; x < xs.end; ++x) {
+            const std::size_t index = row[x] & 0x0F;
+            if (ink[index] && ++count[index] > count[best]) best = index;
+        }
+    }
+    return static_cast<std::uint8_t>(best);
+}
+
+std::uint8_t combined(std::uint8_t so_far, std::uint8_t here) {
+    if (here == NO_INK || here == so_far) return so_far;
+    return so_far == NO_INK ? here : MIXED;
+}
+
+// One row of target pixels, in two passes: down the source rows it covers,
+// keeping what each column shows, then across each target pixel's columns.
+// A block showing two different inks is counted out in full.
+class RowPooler {
+public:
+    RowPooler(const pc::Screen& screen, int width)
+        : screen_(screen), columns_(spans(screen.width, width)), down_(static_cast<std::size_t>(screen.width)) {
+        ink_ = ink_indices(screen.palette);
+        for (std::size_t i = 0; i < ink_of_.size(); ++i)
+            ink_of_[i] = ink_[i] ? static_cast<std::uint8_t>(i) : NO_INK;
+    }
+
+    void pool(Span ys, std::uint8_t* target) {
+        // Locals, so that byte stores need not be assumed to change them.
+        const std::array<std::uint8_t, 16> ink_of = ink_of_;
+        std::uint8_t* const down = down_.data();
+        const std::size_t width = down_.size();
+        const std::uint8_t* const top = row(ys.begin);
+        for (std::size_t x = 0; x < width; ++x) down[x] = ink_of[top[x] & 0x0F];
+        for (int y = ys.begin + 1; y < ys.end; ++y) {
+            const std::uint8_t* const pixels = row(y);
+            for (std::size_t x = 0; x < width; ++x) down[x] = combined(down[x], ink_of[pixels[x] & 0x0F]);
+        }
+        for (const Span& xs : columns_) {
+            std::uint8_t shown = down[xs.begin];
+            for (int x = xs.begin + 1; x < xs.end; ++x) shown = combined(shown, down[x]);
+            if (shown == MIXED) shown = most_common_ink(screen_, ink_, xs, ys);
+            else if (shown == NO_INK) shown = top[xs.begin] & 0x0F;
+            *target++ = shown;
+        }
+    }
+
+private:
+    const std::uint8_t* row(int y) const { return screen_.pixels.data() + static_cast<std::size_t>(y) * screen_.width; }
+
+    const pc::Screen& screen_;
+    const std::vector<Span> columns_;
+    std::array<bool, 16> ink_{};
+    std::array<std::uint8_t, 16> ink_of_{};
+    std::vector<std::uint8_t> down_;
+};
+
+}  // namespace
+
+std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette) {
+    std::array<bool, 16> ink{};
+    for (std::size_t i = 0; i < palette.size(); ++i) ink[i] = is_ink(palette[i]);
+    return ink;
+}
+
+Picture pool_screen(const pc::Screen& screen, int width, int height) {
+    Picture out;
+    out.palette = screen.palette;
+    if (width <= 0 || height <= 0 || screen.width <= 0 || screen.height <= 0) return out;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<std::size_t>(width) * height);
+    RowPooler pooler(screen, width);
+    std::uint8_t* target = out.pixels.data();
+    for (const Span& ys : spans(screen.height, height)) {
+        pooler.pool(ys, target);
+        target += width;
+    }
+    return out;
+}
+
+}  // namespace term

@@ -1,0 +1,34 @@
+// The emulated screen resampled onto the grid an encoder draws: image pixels
+// or the sub-pixels of character cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "screen.h"
+
+namespace term {
+
+// A palette index per pixel, as on the screen it came from.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::array<pc::Rgb, 16> palette{};
+    std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// Ink is anything that is not black: the screen's background.
+constexpr bool is_ink(pc::Rgb colour) { return !(colour == pc::Rgb{}); }
+
+// Which palette indices are ink.
+std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette);
+
+// Resamples `screen` to `width` x `height`. Each target pixel stands for the
+// source pixels under it: shrinking, it shows the ink most of them show, so
+// a lit pixel never disappears (a one-pixel stroke stays whole); growing, it
+// repeats the nearest source pixel.
+Picture pool_screen(const pc::Screen& screen, int width, int height);
+
+}  // namespace term

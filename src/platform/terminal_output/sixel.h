@@ -1,0 +1,16 @@
+// A sixel image of the screen, scaled to the placement's pixels, after a
+// cursor move to its first cell. Only the ink is drawn: the image declares
+// its full size with a black background, and each band of six pixel rows
+// sends only the colours it has, skipping black with repeat counts.
+#pragma once
+
+#include <string>
+
+#include "placement.h"
+#include "screen.h"
+
+namespace term {
+
+std::string sixel_frame(const pc::Screen& screen, const Placement& placement);
+
+}  // namespace term

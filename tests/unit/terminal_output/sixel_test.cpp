@@ -1,0 +1,189 @@
+#include "sixel.h"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ink_check.h"
+#include "picture.h"
+#include "sample_screen.h"
+
+namespace term {
+namespace {
+
+// What a sixel terminal would paint: the image in colour registers, the
+// colours as defined (in percent), and where the cursor was sent first.
+struct Decoded {
+    int row = -1, column = -1;
+    int width = 0, height = 0;
+    std::vector<int> registers;  // -1: never drawn
+    std::map<int, std::array<int, 3>> colours;
+    int instructions = 0;
+    std::string error;
+};
+
+class SixelDecoder {
+public:
+    explicit SixelDecoder(std::string_view in) : in_(in) {}
+
+    Decoded run() {
+        if (!take("\x1b[")) return fail("no cursor move");
+        out_.row = number() - 1;
+        if (!take(";")) return fail("cursor column missing");
+        out_.column = number() - 1;
+        if (!take("H")) return fail("cursor move unterminated");
+        if (!take("\x1bP0;0q\"1;1;")) return fail("no image start with raster attributes");
+        out_.width = number();
+        if (!take(";")) return fail("raster height missing");
+        out_.height = number();
+        out_.registers.assign(static_cast<std::size_t>(out_.width) * out_.height, -1);
+        while (at_ < in_.size()) {
+            const char c = in_[at_];
+            if (take("\x1b\\")) return at_ == in_.size() ? out_ : fail("bytes after the image");
+            ++at_;
+            ++out_.instructions;
+            if (c == '#') {
+                select();
+            } else if (c == '$') {
+                x_ = 0;
+            } else if (c == '-') {
+                x_ = 0;
+                top_ += 6;
+            } else if (c == '!') {
+                const int count = number();
+                if (at_ >= in_.size()) return fail("repeat unterminated");
+                if (!paint(in_[at_++], count)) return out_;
+            } else if (!paint(c, 1)) {
+                return out_;
+            }
+        }
+        return fail("image unterminated");
+    }
+
+private:
+    bool take(std::string_view s) {
+        if (in_.substr(at_, s.size()) != s) return false;
+        at_ += s.size();
+        return true;
+    }
+
+    int number() {
+        int n = 0;
+        while (at_ < in_.size() && in_[at_] >= '0' && in_[at_] <= '9') n = n * 10 + (in_[at_++] - '0');
+        return n;
+    }
+
+    void select() {
+        current_ = number();
+        if (!take(";2;")) return;
+        std::array<int, 3> rgb{};
+        for (int i = 0; i < 3; ++i) {
+            rgb[static_cast<std::size_t>(i)] = number();
+            if (i < 2) take(";");
+        }
+        out_.colours[current_] = rgb;
+    }
+
+    bool paint(char c, int count) {
+        if (c < '?' || c > '~') return fail(std::string("unknown byte ") + c), false;
+        const int bits = c - '?';
+        for (int i = 0; i < count; ++i, ++x_)
+            for (int k = 0; k < 6; ++k) {
+                if (!(bits & (1 << k))) continue;
+                if (x_ >= out_.width || top_ + k >= out_.height) return fail("pixel outside the image"), false;
+                out_.registers[static_cast<std::size_t>(top_ + k) * out_.width + x_] = current_;
+            }
+        return true;
+    }
+
+    Decoded fail(std::string why) {
+        out_.error = std::move(why) + " at byte " + std::to_string(at_);
+        return out_;
+    }
+
+    std::string_view in_;
+    std::size_t at_ = 0;
+    Decoded out_;
+    int current_ = 0, x_ = 0, top_ = 0;
+};
+
+std::array<int, 3> percent(pc::Rgb c) {
+    auto p = [](int v) { return (v * 100 + 127) / 255; };
+    return {p(c.r), p(c.g), p(c.b)};
+}
+
+// The colour a decoded pixel shows: undrawn pixels show register 0.
+std::array<int, 3> shown(const Decoded& d, int x, int y) {
+    const int reg = d.registers[static_cast<std::size_t>(y) * d.width + x];
+    return d.colours.at(reg < 0 ? 0 : reg);
+}
+
+struct Frame {
+    int screen_width, screen_height;
+    Terminal terminal;
+};
+
+void PrintTo(const Frame& f, std::ostream* os) {
+    *os << f.screen_width << "x" << f.screen_height << " on " << f.terminal.columns << "x" << f.terminal.rows
+        << " cells of " << f.terminal.cell_width << "x" << f.terminal.cell_height;
+}
+
+class SixelFrames : public ::testing::TestWithParam<Frame> {};
+
+TEST_P(SixelFrames, DecodesToTheScaledScreen) {
+    const Frame& f = GetParam();
+    const pc::Screen screen = sample::saying_screen(f.screen_width, f.screen_height);
+    const Placement place = place_picture(f.terminal, Surface::pixels);
+    const Decoded d = SixelDecoder(sixel_frame(screen, place)).run();
+    ASSERT_EQ(d.error, "");
+    EXPECT_EQ(d.row, place.row);
+    EXPECT_EQ(d.column, place.column);
+    ASSERT_EQ(d.width, place.width);
+    ASSERT_EQ(d.height, place.height);
+    EXPECT_EQ(d.colours.at(0), (std::array<int, 3>{0, 0, 0}));
+
+    const Picture expected = pool_screen(screen, place.width, place.height);
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x)
+            ASSERT_EQ(shown(d, x, y), percent(expected.palette[expected.at(x, y)])) << x << "," << y;
+    EXPECT_TRUE(sample::ink_matches(screen, d.width, d.height, [&](int x, int y) {
+        return shown(d, x, y) != std::array<int, 3>{0, 0, 0};
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SixelFrames, ::testing::Values(
+    Frame{640, 480, {80, 24, 8, 16}}, Frame{640, 480, {200, 60, 8, 16}}, Frame{640, 350, {100, 40, 0, 0}},
+    Frame{720, 348, {160, 50, 9, 18}}, Frame{800, 600, {80, 24, 8, 16}}, Frame{640, 200, {132, 43, 7, 15}}));
+
+TEST(Sixel, DefinesOnlyTheColoursInUseAndSelectsEachOncePerBand) {
+    pc::Screen screen = sample::black_screen(12, 12);
+    sample::draw_line(screen, 0, 0, 11, 0, 1);   // first band: colour 1
+    sample::draw_line(screen, 0, 1, 5, 1, 12);   // and colour 12
+    sample::draw_line(screen, 0, 11, 11, 11, 12);  // last band: colour 12 only
+    const Decoded d = SixelDecoder(sixel_frame(screen, {0, 0, 2, 1, 12, 12})).run();
+    ASSERT_EQ(d.error, "");
+    EXPECT_EQ(d.colours.size(), 3u);
+    EXPECT_EQ(d.colours.at(1), percent(screen.palette[1]));
+    EXPECT_EQ(d.colours.at(2), percent(screen.palette[12]));
+    for (int x = 0; x < 12; ++x) {
+        EXPECT_EQ(shown(d, x, 0), percent(screen.palette[1]));
+        EXPECT_EQ(shown(d, x, 1), percent(x <= 5 ? screen.palette[12] : pc::Rgb{}));
+        EXPECT_EQ(shown(d, x, 11), percent(screen.palette[12]));
+    }
+    // Three definitions (the last leaves colour 12 selected); first band: its
+    // run, $, #1, a run; then -, #2, a run.
+    EXPECT_EQ(d.instructions, 3 + 4 + 3);
+}
+
+TEST(Sixel, BlackScreenIsAnEmptyImageAndNothingFitsIsNothing) {
+    const pc::Screen screen = sample::black_screen(640, 480);
+    const Decoded d = SixelDecoder(sixel_frame(screen, {3, 1, 10, 4, 80, 60})).run();
+    ASSERT_EQ(d.error, "");
+    EXPECT_EQ(d.instructions, 1);
+    EXPECT_EQ(sixel_frame(screen, {}), "");
+}
+
+}  // namespace
+}  // namespace term
