@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "key_names.h"
-#include "png_file.h"
+#include "picture.h"
+#include "png.h"
 #include "session.h"
 
 namespace {
@@ -107,7 +109,6 @@ int main(int argc, char** argv) {
     pc::SessionSetup setup{*o.adapter, static_cast<std::int32_t>(*o.time), o.keys, o.driver_dir};
     const pc::SessionResult result = pc::run_session(setup);
 
-    std::vector<std::uint8_t> rgb;
     for (std::size_t i = 0; i < result.screens.size(); ++i) {
         const pc::Screen& screen = result.screens[i];
         std::array<char, 32> name{};
@@ -116,8 +117,10 @@ int main(int argc, char** argv) {
             std::printf("%s: text mode, not written\n", name.data());
             continue;
         }
-        pc::screen_rgb(screen, rgb);
-        if (!write_png(o.out / name.data(), screen.width, screen.height, rgb)) {
+        const auto png = term::indexed_png(term::pool_screen(screen, screen.width, screen.height));
+        std::ofstream file(o.out / name.data(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!file) {
             std::fprintf(stderr, "sayings-capture: cannot write %s\n", (o.out / name.data()).c_str());
             return 2;
         }
