@@ -1,7 +1,6 @@
 // Entering graphics and leaving them: detection, finding the driver,
 // checking its mode against the card, the mode set, and the way back.
 #include <cstring>
-#include <optional>
 
 #include "adapter.h"
 #include "detect.h"
@@ -29,10 +28,13 @@ std::variant<driver_description, int> find_driver(const char* name, const char* 
     return load_driver_file(path, name);
 }
 
-const driver_mode* find_mode(const driver_description& driver, int adapter, std::optional<int> mode) {
+// Detection's choice for an adapter, asked for as this mode number.
+constexpr int DETECTED_MODE = -1;
+
+const driver_mode* find_mode(const driver_description& driver, int adapter, int mode) {
     for (const driver_mode& m : driver.modes) {
         if (m.adapter != adapter) continue;
-        if (mode ? m.mode == *mode : (m.flags & MODE_DETECTED) != 0) return &m;
+        if (mode == DETECTED_MODE ? (m.flags & MODE_DETECTED) != 0 : m.mode == mode) return &m;
     }
     return nullptr;
 }
@@ -70,7 +72,7 @@ bool set_mode(const driver_mode& m) {
     return false;
 }
 
-int start(int requested_driver, std::optional<int> requested_mode, const char* path, int& chosen_mode) {
+int start(int requested_driver, int requested_mode, const char* path, int& chosen_mode) {
     const int adapter = requested_driver == DETECT ? detect_adapter() : requested_driver;
     if (adapter < 0) return adapter;
     auto found = find_driver(driver_name_for(adapter), path);
@@ -97,7 +99,7 @@ int start(int requested_driver, std::optional<int> requested_mode, const char* p
 }  // namespace
 
 void initgraph(int* driver, int* mode, const char* path) {
-    const std::optional<int> requested_mode = *driver == DETECT ? std::nullopt : std::optional<int>(*mode);
+    const int requested_mode = *driver == DETECT ? DETECTED_MODE : *mode;
     int chosen = 0;
     const int result = start(*driver, requested_mode, path, chosen);
     *driver = result;

@@ -169,6 +169,15 @@ void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
 }
 
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {
+    AdapterState& s = adapter_state();
+    const std::size_t size = s.planes[0].size();
+    if (planar_address(s, segment) && s.enable_set_reset == 0 && s.bit_mask == 0xFF && offset + std::size_t{count} <= size) {
+        // With set/reset off and every bit enabled, a store writes the byte
+        // itself to each enabled plane: the latches play no part.
+        for (int p = 0; p < 4; ++p)
+            if (s.map_mask & (1 << p)) std::fill_n(s.planes[p].begin() + offset, count, value);
+        return;
+    }
     for (std::uint32_t i = 0; i < count; ++i) pokeb(segment, static_cast<std::uint16_t>(offset + i), value);
 }
 

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace term {
 
@@ -98,6 +99,22 @@ std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette) {
     return ink;
 }
 
+namespace {
+
+// Rows of nothing but index 0, the black background of every saying: their
+// target rows are black too, with no pooling to do.
+std::vector<bool> blank_rows(const pc::Screen& screen) {
+    std::vector<bool> blank(static_cast<std::size_t>(screen.height));
+    const auto length = static_cast<std::size_t>(screen.width);
+    for (int y = 0; y < screen.height; ++y) {
+        const std::uint8_t* row = screen.pixels.data() + static_cast<std::size_t>(y) * length;
+        blank[static_cast<std::size_t>(y)] = row[0] == 0 && std::memcmp(row, row + 1, length - 1) == 0;
+    }
+    return blank;
+}
+
+}  // namespace
+
 Picture pool_screen(const pc::Screen& screen, int width, int height) {
     Picture out;
     out.palette = screen.palette;
@@ -106,9 +123,11 @@ Picture pool_screen(const pc::Screen& screen, int width, int height) {
     out.height = height;
     out.pixels.resize(static_cast<std::size_t>(width) * height);
     RowPooler pooler(screen, width);
+    const std::vector<bool> blank = blank_rows(screen);
     std::uint8_t* target = out.pixels.data();
     for (const Span& ys : spans(screen.height, height)) {
-        pooler.pool(ys, target);
+        const bool all_blank = std::all_of(blank.begin() + ys.begin, blank.begin() + ys.end, [](bool b) { return b; });
+        if (!all_blank) pooler.pool(ys, target);   // blank rows stay as resize() left them: index 0
         target += width;
     }
     return out;

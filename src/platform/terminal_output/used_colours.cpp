@@ -1,12 +1,27 @@
 #include "used_colours.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace term {
 
 UsedColours used_colours(const Picture& picture) {
     std::array<bool, 16> seen{};
-    for (const std::uint8_t index : picture.pixels) seen[index & 0x0F] = true;
+    // Eight pixels at a time: the black background (index 0) is most of a frame.
+    const std::uint8_t* pixels = picture.pixels.data();
+    const std::size_t count = picture.pixels.size();
+    std::size_t at = 0;
+    for (; at + 8 <= count; at += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, pixels + at, sizeof eight);
+        if (eight == 0) {
+            seen[0] = true;
+            continue;
+        }
+        for (std::size_t j = 0; j < 8; ++j) seen[pixels[at + j] & 0x0F] = true;
+    }
+    for (; at < count; ++at) seen[pixels[at] & 0x0F] = true;
     UsedColours out;
     out.colours.push_back(pc::Rgb{});
     for (std::size_t i = 0; i < seen.size(); ++i) {
