@@ -2,7 +2,6 @@
 // and the current drawing settings. Internal to the graphics library.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "driver_image.h"

@@ -6,22 +6,17 @@
 
 #include "adapter.h"
 #include "drivers.h"
+#include "graphics_start.h"
 #include "graphics.h"
 #include "screen.h"
 #include "screen_ink.h"
-#include "triplex_font.h"
 
 namespace {
 
 class Text : public testing::Test {
 protected:
     void SetUp() override {
-        pc::install_adapter(pc::AdapterKind::vga);
-        registerfardriver(egavga_driver_image());
-        registerfarfont(triplex_font_image());
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
-        ASSERT_EQ(driver, VGA);
+        ASSERT_EQ(start_graphics(pc::AdapterKind::vga, egavga_driver_image()), VGA);
     }
     void TearDown() override { restorecrtmode(); }
 

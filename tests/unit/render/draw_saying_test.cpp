@@ -8,24 +8,19 @@
 #include "console.h"
 #include "draw_saying.h"
 #include "drivers.h"
+#include "graphics_start.h"
 #include "graphics.h"
 #include "runtime.h"
 #include "screen.h"
 #include "screen_ink.h"
 #include "split_saying.h"
-#include "triplex_font.h"
 
 namespace {
 
 class DrawSaying : public testing::Test {
 protected:
     void SetUp() override {
-        pc::install_adapter(pc::AdapterKind::vga);
-        registerfardriver(egavga_driver_image());
-        registerfarfont(triplex_font_image());
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
-        ASSERT_EQ(driver, VGA);
+        ASSERT_EQ(start_graphics(pc::AdapterKind::vga, egavga_driver_image()), VGA);
         blocks_before = pc::heap_use().blocks;
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 
 #include "adapter.h"
 #include "drivers.h"
+#include "graphics_start.h"
 #include "graphics.h"
 #include "line_list.h"
 #include "runtime.h"
@@ -19,7 +20,6 @@
 #include "split_saying.h"
 #include "text_scale.h"
 #include "text_size.h"
-#include "triplex_font.h"
 #include "video7_driver.h"
 
 namespace {
@@ -40,13 +40,7 @@ void start(screen s) {
     const pc::AdapterKind kind = s == screen::ega ? pc::AdapterKind::ega
                                  : s == screen::ega64 ? pc::AdapterKind::ega64
                                  : s == screen::hercules ? pc::AdapterKind::hercules : pc::AdapterKind::vga;
-    pc::install_adapter(kind);
-    registerfardriver(s == screen::video7 ? video7_driver_image() : egavga_driver_image());
-    registerfardriver(herc_driver_image());
-    registerfarfont(triplex_font_image());
-    int driver = DETECT, mode = 0;
-    initgraph(&driver, &mode, "");
-    ASSERT_GE(driver, 0);
+    ASSERT_GE(start_graphics(kind, s == screen::video7 ? video7_driver_image() : egavga_driver_image()), 0);
 }
 
 // What the renderer decides for one saying on the running screen.
