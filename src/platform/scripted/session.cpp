@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include <deque>
+#include <random>
 #include <system_error>
 
 #include "console.h"
@@ -21,8 +22,7 @@ class DirectoryScope {
 public:
     explicit DirectoryScope(std::filesystem::path directory) : saved_(std::filesystem::current_path()) {
         if (directory.empty()) {
-            temporary_ = std::filesystem::temp_directory_path() / ("sayings-session-" + std::to_string(counter()++));
-            std::filesystem::create_directories(temporary_);
+            temporary_ = fresh_temporary_directory();
             directory = temporary_;
         }
         std::filesystem::current_path(directory);
@@ -36,9 +36,13 @@ public:
     DirectoryScope& operator=(const DirectoryScope&) = delete;
 
 private:
-    static int& counter() {
-        static int n = 0;
-        return n;
+    // A new directory of its own, also when other test processes run at once.
+    static std::filesystem::path fresh_temporary_directory() {
+        std::random_device random;
+        for (;;) {
+            auto path = std::filesystem::temp_directory_path() / ("sayings-session-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path)) return path;
+        }
     }
     std::filesystem::path saved_;
     std::filesystem::path temporary_;

@@ -1,0 +1,84 @@
+#include "tty_device.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+constexpr const char* CONTROLLING_TERMINAL = "/dev/tty";
+// Large frames go out in pieces, so a stop request is noticed between them.
+constexpr std::size_t WRITE_PIECE = 64 * 1024;
+
+void wait_writable(int fd, int timeout_ms) {
+    pollfd p{fd, POLLOUT, 0};
+    ::poll(&p, 1, timeout_ms);
+}
+
+}  // namespace
+
+UniqueFd::~UniqueFd() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int UniqueFd::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+UniqueFd open_controlling_terminal() {
+    return UniqueFd(::open(CONTROLLING_TERMINAL, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
+}
+
+bool write_all(int fd, std::string_view bytes, const volatile std::sig_atomic_t* keep_going) {
+    while (!bytes.empty()) {
+        if (keep_going && !*keep_going) return false;
+        const ssize_t n = ::write(fd, bytes.data(), std::min(bytes.size(), WRITE_PIECE));
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            wait_writable(fd, -1);
+        } else if (!(n < 0 && errno == EINTR)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void write_within(int fd, const char* bytes, std::size_t length, int limit_ms) {
+    while (length > 0) {
+        const ssize_t n = ::write(fd, bytes, length);
+        if (n > 0) {
+            bytes += n;
+            length -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, limit_ms) == 0) return;
+        } else if (!(n < 0 && errno == EINTR)) {
+            return;
+        }
+    }
+}
+
+CellGrid terminal_size(int fd) {
+    winsize size{};
+    if (::ioctl(fd, TIOCGWINSZ, &size) != 0) return {};
+    return {size.ws_col, size.ws_row, size.ws_xpixel, size.ws_ypixel};
+}
+
+}  // namespace host

@@ -1,0 +1,53 @@
+// The controlling terminal as a file: opening it, writing to it in full,
+// and asking its size.
+#pragma once
+
+#include <csignal>
+#include <cstddef>
+#include <string_view>
+
+namespace host {
+
+// Owns a file descriptor and closes it.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    ~UniqueFd();
+    UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    int release();
+
+private:
+    int fd_ = -1;
+};
+
+// The process's controlling terminal, opened for reading and writing in
+// non-blocking mode; empty when the process has none.
+UniqueFd open_controlling_terminal();
+
+// Writes all of `bytes`, waiting with poll while the reader is slow. Stops
+// early, returning false, when `keep_going` is given and becomes 0, or when
+// the file fails.
+bool write_all(int fd, std::string_view bytes, const volatile std::sig_atomic_t* keep_going = nullptr);
+
+// Async-signal-safe: writes all of `length` bytes unless the file fails or
+// `limit_ms` pass without progress.
+void write_within(int fd, const char* bytes, std::size_t length, int limit_ms);
+
+struct CellGrid {
+    int columns = 0;
+    int rows = 0;
+    int pixel_width = 0;   // of the text area; 0 when not told
+    int pixel_height = 0;
+};
+
+// The terminal's size now; all zero when it cannot be asked.
+CellGrid terminal_size(int fd);
+
+}  // namespace host

@@ -1,0 +1,295 @@
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+constexpr std::string_view FRAME_START = "\x1b[?2026h";
+
+using clock = std::chrono::steady_clock;
+
+struct Pipe {
+    int read = -1, write = -1;
+};
+
+Pipe make_pipe() {
+    std::array<int, 2> fds{};
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) return {};
+    return {fds[0], fds[1]};
+}
+
+// The environment as execve wants it; built before fork.
+struct Environment {
+    std::vector<std::string> strings;
+    std::vector<char*> pointers;
+    explicit Environment(std::vector<std::string> entries) : strings(std::move(entries)) {
+        for (std::string& s : strings) pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+    }
+};
+
+// In a child: no core files from the crash and quit signals the tests send.
+void exec_program(const std::string& program, Environment& environment) {
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    std::array<char*, 2> arguments{const_cast<char*>(program.c_str()), nullptr};
+    ::execve(program.c_str(), arguments.data(), environment.pointers.data());
+    ::_exit(127);
+}
+
+void write_int(int fd, int value) { [[maybe_unused]] const ssize_t n = ::write(fd, &value, sizeof value); }
+
+// The session leader on the terminal: starts the program in a process group
+// of its own in the foreground, then reports its pid and every wait status.
+[[noreturn]] void run_relay(const std::string& program, Environment& environment, int status_fd, int output_fd) {
+    ::signal(SIGHUP, SIG_IGN);
+    const Pipe go = make_pipe();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setpgid(0, 0);
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(go.read, &byte, 1);
+        ::signal(SIGHUP, SIG_DFL);
+        ::dup2(output_fd, STDOUT_FILENO);
+        ::dup2(output_fd, STDERR_FILENO);
+        exec_program(program, environment);
+    }
+    ::setpgid(child, child);
+    ::tcsetpgrp(STDIN_FILENO, child);
+    [[maybe_unused]] const ssize_t n = ::write(go.write, "g", 1);
+    write_int(status_fd, child);
+    for (;;) {
+        int status = 0;
+        if (::waitpid(child, &status, WUNTRACED | WCONTINUED) < 0) {
+            if (errno == EINTR) continue;
+            ::_exit(1);
+        }
+        write_int(status_fd, status);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) ::_exit(0);
+    }
+}
+
+std::string read_all(int fd) {
+    std::string out;
+    std::array<char, 4096> buffer;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n > 0) out.append(buffer.data(), static_cast<std::size_t>(n));
+        else if (!(n < 0 && errno == EINTR)) return out;
+    }
+}
+
+}  // namespace
+
+PtySession::PtySession(const PtySetup& setup) : persona_(setup.persona), reply_delay_(setup.reply_delay) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(setup.columns);
+    size.ws_row = static_cast<unsigned short>(setup.rows);
+    size.ws_xpixel = static_cast<unsigned short>(setup.pixel_width);
+    size.ws_ypixel = static_cast<unsigned short>(setup.pixel_height);
+    if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::tcgetattr(slave_, &initial_modes_);
+    const Pipe status = make_pipe();
+    const Pipe output = make_pipe();
+    Environment environment(setup.environment);
+    relay_ = ::fork();
+    if (relay_ == 0) {
+        ::close(master_);
+        ::login_tty(slave_);
+        run_relay(setup.program, environment, status.write, output.write);
+    }
+    ::close(status.write);
+    ::close(output.write);
+    status_pipe_ = status.read;
+    stdout_pipe_ = output.read;
+    ::fcntl(master_, F_SETFL, O_NONBLOCK);
+    // The relay's first report is the program's pid.
+    if (const auto pid = wait_for_status()) program_ = *pid;
+}
+
+PtySession::~PtySession() {
+    if (program_ > 0 && !ended_) ::kill(program_, SIGKILL);
+    if (relay_ > 0) {
+        int status = 0;
+        while (::waitpid(relay_, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    for (const int fd : {master_, slave_, status_pipe_, stdout_pipe_})
+        if (fd >= 0) ::close(fd);
+}
+
+int PtySession::frames() const {
+    int count = 0;
+    for (std::size_t at = output_.find(FRAME_START); at != std::string::npos; at = output_.find(FRAME_START, at + 1))
+        ++count;
+    return count;
+}
+
+void PtySession::pump(milliseconds limit) {
+    while (!replies_due_.empty() && replies_due_.front().first <= clock::now()) {
+        send(replies_due_.front().second);
+        replies_due_.erase(replies_due_.begin());
+    }
+    if (!replies_due_.empty())
+        limit = std::min(limit, std::chrono::ceil<milliseconds>(replies_due_.front().first - clock::now()));
+    std::array<pollfd, 2> watched{{{master_, POLLIN, 0}, {status_pipe_, POLLIN, 0}}};
+    if (::poll(watched.data(), watched.size(), static_cast<int>(limit.count())) <= 0) return;
+    std::array<char, 65536> buffer;
+    if (watched[0].revents & POLLIN) {
+        for (;;) {
+            const ssize_t n = ::read(master_, buffer.data(), buffer.size());
+            if (n <= 0) break;
+            output_.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+        std::string replies = answer_queries(persona_, output_, scanned_);
+        if (!replies.empty()) replies_due_.emplace_back(clock::now() + reply_delay_, std::move(replies));
+    }
+    if (watched[1].revents & (POLLIN | POLLHUP)) {
+        int status = 0;
+        if (::read(status_pipe_, &status, sizeof status) == sizeof status) {
+            statuses_.push_back(status);
+            if (program_ > 0 && (WIFEXITED(status) || WIFSIGNALED(status))) ended_ = true;
+        }
+    }
+}
+
+bool PtySession::wait_until(const std::function<bool()>& done, milliseconds limit) {
+    const auto deadline = clock::now() + limit;
+    while (!done()) {
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - clock::now());
+        if (left.count() <= 0) return false;
+        pump(left);
+    }
+    return true;
+}
+
+bool PtySession::wait_for_frames(int count, milliseconds limit) {
+    return wait_until([&] { return frames() >= count; }, limit);
+}
+
+bool PtySession::wait_for_output(std::string_view text, std::size_t from, milliseconds limit) {
+    return wait_until([&] { return output_.find(text, from) != std::string::npos; }, limit);
+}
+
+void PtySession::read_for(milliseconds time) {
+    wait_until([] { return false; }, time);
+}
+
+void PtySession::stop_reading_for(milliseconds time) { std::this_thread::sleep_for(time); }
+
+void PtySession::send(std::string_view keys) {
+    while (!keys.empty()) {
+        const ssize_t n = ::write(master_, keys.data(), keys.size());
+        if (n > 0) {
+            keys.remove_prefix(static_cast<std::size_t>(n));
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd p{master_, POLLOUT, 0};
+            ::poll(&p, 1, 100);
+        } else if (!(n < 0 && errno == EINTR)) {
+            return;
+        }
+    }
+}
+
+void PtySession::resize(int columns, int rows) {
+    winsize size{};
+    ::ioctl(master_, TIOCGWINSZ, &size);
+    size.ws_xpixel = static_cast<unsigned short>(size.ws_xpixel / std::max<int>(size.ws_col, 1) * columns);
+    size.ws_ypixel = static_cast<unsigned short>(size.ws_ypixel / std::max<int>(size.ws_row, 1) * rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ::ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void PtySession::signal(int signal_number) { ::kill(program_, signal_number); }
+
+termios PtySession::modes() const {
+    termios now{};
+    ::tcgetattr(slave_, &now);
+    return now;
+}
+
+std::optional<int> PtySession::wait_for_status(milliseconds limit) {
+    if (!wait_until([&] { return !statuses_.empty(); }, limit)) return std::nullopt;
+    const int status = statuses_.front();
+    statuses_.erase(statuses_.begin());
+    return status;
+}
+
+void PtySession::hang_up() {
+    ::close(master_);
+    ::close(slave_);
+    master_ = slave_ = -1;
+}
+
+int PtySession::unread_input() const {
+    int count = 0;
+    ::ioctl(slave_, FIONREAD, &count);
+    return count;
+}
+
+std::string PtySession::standard_output() { return ended_ ? read_all(stdout_pipe_) : std::string(); }
+
+DetachedRun run_without_terminal(const std::string& program) {
+    const Pipe output = make_pipe();
+    const Pipe error = make_pipe();
+    Environment environment({"TERM=xterm-256color"});
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        const int nothing = ::open("/dev/null", O_RDONLY);
+        ::dup2(nothing, STDIN_FILENO);
+        ::dup2(output.write, STDOUT_FILENO);
+        ::dup2(error.write, STDERR_FILENO);
+        exec_program(program, environment);
+    }
+    ::close(output.write);
+    ::close(error.write);
+    DetachedRun run;
+    run.standard_output = read_all(output.read);
+    run.standard_error = read_all(error.read);
+    ::close(output.read);
+    ::close(error.read);
+    while (::waitpid(child, &run.status, 0) < 0 && errno == EINTR) {
+    }
+    return run;
+}
+
+bool has_sixel_image(std::string_view output) {
+    for (std::size_t at = output.find("\x1bP"); at != std::string_view::npos; at = output.find("\x1bP", at + 1)) {
+        std::size_t i = at + 2;
+        while (i < output.size() && ((output[i] >= '0' && output[i] <= '9') || output[i] == ';')) ++i;
+        if (i < output.size() && output[i] == 'q') return true;
+    }
+    return false;
+}
+
+bool has_kitty_image(std::string_view output) { return output.find("\x1b_Ga=T") != std::string_view::npos; }
+
+bool has_block_characters(std::string_view output) {
+    // U+2580-U+259F, the block elements, in UTF-8: E2 96 80-9F.
+    for (std::size_t at = output.find("\xe2\x96"); at != std::string_view::npos; at = output.find("\xe2\x96", at + 1)) {
+        if (at + 2 >= output.size()) break;
+        const auto last = static_cast<unsigned char>(output[at + 2]);
+        if (last >= 0x80 && last <= 0x9F) return true;
+    }
+    return false;
+}
+
+}  // namespace e2e

@@ -1,0 +1,111 @@
+// Runs a real program on a pseudo-terminal, as a shell would: the program is
+// the terminal's foreground process group, with a small relay process as
+// the session leader that reports each change of the program's state (so a
+// stop works as under a job-control shell). The harness plays the terminal:
+// it answers queries like the chosen persona, sends keys, keeps everything
+// the program wrote to the terminal, and can read the terminal's modes.
+// Standard output is a pipe of its own.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "terminal_persona.h"
+
+namespace e2e {
+
+using std::chrono::milliseconds;
+
+// Long enough for anything the programs do; reached only when a test fails.
+inline constexpr milliseconds PATIENCE{5000};
+
+struct PtySetup {
+    std::string program;
+    Persona persona = Persona::xterm_sixel;
+    std::vector<std::string> environment{"TERM=xterm-256color"};
+    int columns = 80, rows = 30;
+    int pixel_width = 640, pixel_height = 480;
+    milliseconds reply_delay{0};  // a slow line: replies arrive this much later
+};
+
+class PtySession {
+public:
+    explicit PtySession(const PtySetup& setup);
+    ~PtySession();
+    PtySession(const PtySession&) = delete;
+    PtySession& operator=(const PtySession&) = delete;
+
+    // Everything the program wrote to the terminal so far.
+    const std::string& output() const { return output_; }
+    // Frames begun so far (each is wrapped in synchronized output).
+    int frames() const;
+
+    // Reads (and answers) until `done` holds or the time is up.
+    bool wait_until(const std::function<bool()>& done, milliseconds limit = PATIENCE);
+    bool wait_for_frames(int count, milliseconds limit = PATIENCE);
+    // Waits for `text` to appear in the output from `from` on.
+    bool wait_for_output(std::string_view text, std::size_t from = 0, milliseconds limit = PATIENCE);
+    // Reads for a while, for a check that nothing more comes.
+    void read_for(milliseconds time);
+
+    // Leaves the program's output unread for a while, as a slow terminal would.
+    void stop_reading_for(milliseconds time);
+
+    void send(std::string_view keys);
+    void resize(int columns, int rows);
+    void signal(int signal_number);
+    // The modes of the terminal now, and as they were before the program ran.
+    termios modes() const;
+    const termios& initial_modes() const { return initial_modes_; }
+
+    // The program's next state change (a wait status), if one comes in time.
+    std::optional<int> wait_for_status(milliseconds limit = PATIENCE);
+    // Closes the terminal, as when its window is closed.
+    void hang_up();
+    pid_t program() const { return program_; }
+    // What the program wrote to standard output, once it has ended.
+    std::string standard_output();
+    // Bytes waiting in the terminal's input, unread by anyone.
+    int unread_input() const;
+
+private:
+    void pump(milliseconds limit);
+
+    int master_ = -1;
+    int slave_ = -1;   // kept open, so the modes can be read after the program ends
+    int status_pipe_ = -1;
+    int stdout_pipe_ = -1;
+    pid_t relay_ = -1;
+    pid_t program_ = -1;
+    bool ended_ = false;
+    Persona persona_;
+    milliseconds reply_delay_;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> replies_due_;
+    termios initial_modes_{};
+    std::string output_;
+    std::size_t scanned_ = 0;
+    std::vector<int> statuses_;
+};
+
+// Runs the program without a controlling terminal, standard output a pipe.
+struct DetachedRun {
+    std::string standard_output;
+    std::string standard_error;
+    int status = -1;
+};
+DetachedRun run_without_terminal(const std::string& program);
+
+// True when `output` holds a sixel image, a kitty graphics image, or block
+// characters.
+bool has_sixel_image(std::string_view output);
+bool has_kitty_image(std::string_view output);
+bool has_block_characters(std::string_view output);
+
+}  // namespace e2e

@@ -1,0 +1,257 @@
+// The programs on terminals of several kinds: what they draw, how keys move
+// them on, and how they leave.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "session_checks.h"
+
+namespace e2e {
+namespace {
+
+struct TerminalCase {
+    const char* name;
+    Persona persona;
+    bool (*drawn_with)(std::string_view output);
+    bool kitty_keyboard;
+};
+
+void PrintTo(const TerminalCase& terminal, std::ostream* out) { *out << terminal.name; }
+
+const TerminalCase TERMINALS[] = {
+    {"xterm_sixel", Persona::xterm_sixel, has_sixel_image, false},
+    {"kitty", Persona::kitty, has_kitty_image, true},
+    {"attributes_only", Persona::attributes_only, has_block_characters, false},
+    {"silent", Persona::silent, has_block_characters, false},
+};
+
+class EachTerminal : public testing::TestWithParam<TerminalCase> {};
+
+TEST_P(EachTerminal, ShowsTheFirstSayingInItsBestProtocol) {
+    PtySession session(setup_for(GetParam().persona));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    ASSERT_TRUE(session.wait_until([&] { return GetParam().drawn_with(session.output()); }));
+    const std::string& out = session.output();
+    EXPECT_NE(out.find(ALTERNATE_SCREEN_ON), std::string::npos);
+    EXPECT_NE(out.find(CURSOR_HIDDEN), std::string::npos);
+    EXPECT_EQ(out.find(KITTY_KEYBOARD_PUSH) != std::string::npos, GetParam().kitty_keyboard);
+    EXPECT_TRUE(raw_modes(session.modes()));
+    if (GetParam().persona != Persona::kitty) {
+        EXPECT_FALSE(has_kitty_image(out));
+    }
+    if (GetParam().persona != Persona::xterm_sixel) {
+        EXPECT_FALSE(has_sixel_image(out));
+    }
+}
+
+TEST_P(EachTerminal, EscEndsWithStatusZeroAndTheTerminalAsItWas) {
+    PtySession session(setup_for(GetParam().persona));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    const std::size_t before_esc = session.output().size();
+    session.send(esc_key(GetParam().persona));
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    session.read_for(milliseconds(50));
+    EXPECT_TRUE(restored(session, before_esc));
+    EXPECT_EQ(session.standard_output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, EachTerminal, testing::ValuesIn(TERMINALS),
+                         [](const testing::TestParamInfo<TerminalCase>& test) { return test.param.name; });
+
+TEST(Keys, EveryKeyButEscShowsAnotherSaying) {
+    struct Key {
+        const char* name;
+        std::string_view bytes;
+    };
+    const Key keys[] = {
+        {"letter", "a"},   {"Ctrl+C", "\x03"}, {"Ctrl+S", "\x13"}, {"Ctrl+Z", "\x1a"},
+        {"F1", "\x1bOP"}, {"Alt+x", "\x1bx"}, {"Up", "\x1b[A"},   {"Enter", "\r"},
+    };
+    PtySession session(setup_for(Persona::xterm_sixel));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.name);
+        const int frames = session.frames();
+        session.send(key.bytes);
+        ASSERT_TRUE(session.wait_for_frames(frames + 1));
+    }
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+TEST(Keys, KeysTypedAheadAreEachTakenWithOneFrameAfterTheLast) {
+    PtySession session(setup_for(Persona::attributes_only));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    session.send("abc");
+    ASSERT_TRUE(session.wait_for_frames(2));
+    session.read_for(milliseconds(300));
+    EXPECT_EQ(session.frames(), 2);
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(session.frames(), 2);
+}
+
+TEST(Keys, AnEscTypedAheadEndsTheProgramInItsTurn) {
+    PtySession session(setup_for(Persona::attributes_only));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    session.send("ab\x1b");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(session.frames(), 1);
+}
+
+// The processor time a process has used, in clock ticks.
+long processor_ticks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::stol(field);
+        if (i == 15) system = std::stol(field);
+    }
+    return user + system;
+}
+
+TEST(Keys, AKeyTypedWhileTheTerminalIsAskedIsKept) {
+    PtySetup setup = setup_for(Persona::attributes_only);
+    setup.reply_delay = milliseconds(100);
+    PtySession session(setup);
+    ASSERT_TRUE(session.wait_for_output("\x1b[c"));
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(session.frames(), 0) << "the Esc was waiting: no frame to show";
+}
+
+TEST(Keys, WaitingForAKeyCostsNoProcessorTime) {
+    PtySession session(setup_for(Persona::attributes_only));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    ASSERT_TRUE(session.wait_for_output("\x1b[?2026l"));
+    const long before = processor_ticks(session.program());
+    session.read_for(milliseconds(500));
+    EXPECT_LE(processor_ticks(session.program()) - before, 1);
+}
+
+// The last sixel image in the output.
+std::string last_sixel(std::string_view output) {
+    const std::size_t start = output.rfind("\x1bP");
+    const std::size_t end = output.find("\x1b\\", start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return {};
+    return std::string(output.substr(start, end - start));
+}
+
+int count_of(std::string_view output, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = output.find(part); at != std::string_view::npos; at = output.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(Terminal, ASlowReaderLosesNothing) {
+    PtySetup setup = setup_for(Persona::xterm_sixel);
+    setup.columns = 200;
+    setup.rows = 60;
+    setup.pixel_width = 1600;
+    setup.pixel_height = 960;
+    PtySession session(setup);
+    ASSERT_TRUE(session.wait_for_output("\x1b[?2026l"));
+    // Frames pile up unread until the terminal's buffer is full and the
+    // program has to wait in its write.
+    session.stop_reading_for(milliseconds(100));
+    for (int i = 0; i < 12; ++i) {
+        session.send("a");
+        session.stop_reading_for(milliseconds(40));
+    }
+    session.read_for(milliseconds(500));
+    const std::string& out = session.output();
+    ASSERT_EQ(count_of(out, "\x1b[?2026h"), count_of(out, "\x1b[?2026l"));
+    const std::string shown = last_sixel(out);
+    // The same saying drawn again at the same size is the same image.
+    session.resize(100, 40);
+    ASSERT_TRUE(session.wait_for_frames(session.frames() + 1));
+    session.resize(200, 60);
+    ASSERT_TRUE(session.wait_for_frames(session.frames() + 1));
+    ASSERT_TRUE(session.wait_until([&] { return count_of(session.output(), "\x1b[?2026h") == count_of(session.output(), "\x1b[?2026l"); }));
+    EXPECT_EQ(last_sixel(session.output()), shown);
+}
+
+TEST(Terminal, AResizeDrawsTheScreenAgain) {
+    PtySession session(setup_for(Persona::xterm_sixel));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    session.resize(100, 40);
+    EXPECT_TRUE(session.wait_for_frames(2));
+}
+
+TEST(Terminal, OneThatNeverAnswersCostsNoMoreThanTheBoundedWait) {
+    PtySession session(setup_for(Persona::silent));
+    ASSERT_TRUE(session.wait_for_output("\x1b[c"));
+    EXPECT_TRUE(session.wait_for_frames(1, milliseconds(1500)));
+}
+
+TEST(Terminal, RepliesLaterThanTheWaitDoNotReachTheShell) {
+    PtySetup setup = setup_for(Persona::attributes_only);
+    setup.reply_delay = milliseconds(350);
+    PtySession session(setup);
+    ASSERT_TRUE(session.wait_for_frames(1));
+    const std::size_t before_esc = session.output().size();
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    session.read_for(milliseconds(400));
+    EXPECT_TRUE(restored(session, before_esc));
+    EXPECT_EQ(session.unread_input(), 0);
+    EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
+}
+
+TEST(Terminal, ClosingItEndsTheProgramAsAHangUp) {
+    PtySession session(setup_for(Persona::xterm_sixel));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    session.hang_up();
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(WIFSIGNALED(*status));
+    EXPECT_EQ(WTERMSIG(*status), SIGHUP);
+}
+
+TEST(Monochrome, Sayings7RefusesWithoutWritingAnythingToTheTerminal) {
+    PtySetup setup = setup_for(Persona::xterm_sixel, SAYINGS7);
+    setup.environment = {"TERM=dumb"};
+    PtySession session(setup);
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 255);
+    session.read_for(milliseconds(50));
+    EXPECT_EQ(session.output(), "");
+    EXPECT_EQ(session.standard_output(), VIDEO7_REFUSAL);
+    EXPECT_TRUE(same_modes(session.modes(), session.initial_modes()));
+}
+
+TEST(Monochrome, SayingsShowsTheHerculesScreenWithoutColours) {
+    PtySetup setup = setup_for(Persona::attributes_only);
+    setup.environment = {"TERM=vt220"};
+    PtySession session(setup);
+    ASSERT_TRUE(session.wait_for_frames(1));
+    ASSERT_TRUE(session.wait_until([&] { return has_block_characters(session.output()); }));
+    const std::string& out = session.output();
+    EXPECT_EQ(out.find("\x1b[38;"), std::string::npos);
+    for (const char* tens : {"3", "9"})
+        for (char unit = '0'; unit <= '7'; ++unit)
+            EXPECT_EQ(out.find(std::string("\x1b[") + tens + unit + 'm'), std::string::npos) << tens << unit;
+}
+
+}  // namespace
+}  // namespace e2e

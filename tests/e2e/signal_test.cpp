@@ -1,0 +1,59 @@
+// Signals from outside: each ending one restores the terminal and ends the
+// program by that signal; a stop restores it before stopping and a continue
+// takes the screen back.
+#include <signal.h>
+#include <string.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "session_checks.h"
+
+namespace e2e {
+namespace {
+
+class EndingSignal : public testing::TestWithParam<int> {};
+
+TEST_P(EndingSignal, RestoresTheTerminalAndEndsByThatSignal) {
+    PtySession session(setup_for(Persona::kitty));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    const std::size_t before = session.output().size();
+    session.signal(GetParam());
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(WIFSIGNALED(*status));
+    EXPECT_EQ(WTERMSIG(*status), GetParam());
+    session.read_for(milliseconds(50));
+    EXPECT_TRUE(restored(session, before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT),
+                         [](const testing::TestParamInfo<int>& test) { return std::string(sigabbrev_np(test.param)); });
+
+TEST(StopSignal, RestoresBeforeStoppingAndTakesTheScreenBackOnContinue) {
+    PtySession session(setup_for(Persona::xterm_sixel));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    const std::size_t before_stop = session.output().size();
+    session.signal(SIGTSTP);
+    const auto stopped = session.wait_for_status();
+    ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+    session.read_for(milliseconds(50));
+    EXPECT_TRUE(restored(session, before_stop));
+
+    const std::size_t before_continue = session.output().size();
+    const int frames = session.frames();
+    session.signal(SIGCONT);
+    const auto continued = session.wait_for_status();
+    ASSERT_TRUE(continued && WIFCONTINUED(*continued));
+    ASSERT_TRUE(session.wait_for_frames(frames + 1));
+    EXPECT_NE(session.output().find(ALTERNATE_SCREEN_ON, before_continue), std::string::npos);
+    EXPECT_TRUE(raw_modes(session.modes()));
+
+    session.send("\x1b");
+    const auto ended = session.wait_for_status();
+    ASSERT_TRUE(ended && WIFEXITED(*ended));
+    EXPECT_EQ(WEXITSTATUS(*ended), 0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,22 @@
+// How a chosen terminal answers the queries a program writes: the harness
+// reads the program's output through one of these and sends back the replies.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+enum class Persona {
+    xterm_sixel,       // xterm -ti vt340: sixel in its device attributes
+    kitty,             // kitty graphics and the kitty keyboard protocol
+    attributes_only,   // answers nothing but the device attributes
+    silent,            // answers nothing at all
+};
+
+// Finds the queries in `output` from `scanned` on, answering each in order;
+// `scanned` moves past what was looked at, but not into a sequence that has
+// not fully arrived.
+std::string answer_queries(Persona persona, std::string_view output, std::size_t& scanned);
+
+}  // namespace e2e
