@@ -70,6 +70,9 @@ void append_sixels(std::string& out, const std::vector<std::uint8_t>& bits) {
 // Writes the bands of an image whose pixels are colour registers.
 class BandWriter {
 public:
+    // Defining a colour register does not select it: the first band selects.
+    static constexpr int NONE_SELECTED = -1;
+
     BandWriter(const std::vector<std::uint8_t>& registers, int width, int height, int register_count, std::string& out)
         : registers_(registers),
           width_(width),
@@ -77,7 +80,7 @@ public:
           single_ink_(register_count == ONLY_INK + 1),
           out_(out),
           bits_(static_cast<std::size_t>(width)),
-          selected_(register_count - 1) {}
+          selected_(NONE_SELECTED) {}
 
     void write(int top) {
         const std::uint32_t present = ink_in_band(top);
@@ -94,7 +97,7 @@ public:
         }
         // The colour already selected goes first: one selection fewer.
         std::uint32_t left = present;
-        int next = (present & (1u << selected_)) ? selected_ : std::countr_zero(left);
+        int next = (selected_ != NONE_SELECTED && (present & (1u << selected_))) ? selected_ : std::countr_zero(left);
         for (;;) {
             left &= ~(1u << next);
             select(next);

@@ -75,15 +75,20 @@ private:
         return n;
     }
 
+    // "#n;2;r;g;b" defines register n and leaves the selection alone, as
+    // xterm does; "#n" alone selects it.
     void select() {
-        current_ = number();
-        if (!take(";2;")) return;
+        const int reg = number();
+        if (!take(";2;")) {
+            current_ = reg;
+            return;
+        }
         std::array<int, 3> rgb{};
         for (int i = 0; i < 3; ++i) {
             rgb[static_cast<std::size_t>(i)] = number();
             if (i < 2) take(";");
         }
-        out_.colours[current_] = rgb;
+        out_.colours[reg] = rgb;
     }
 
     bool paint(char c, int count) {
@@ -172,8 +177,7 @@ TEST(Sixel, DefinesOnlyTheColoursInUseAndSelectsEachOncePerBand) {
         EXPECT_EQ(shown(d, x, 1), percent(x <= 5 ? screen.palette[12] : pc::Rgb{}));
         EXPECT_EQ(shown(d, x, 11), percent(screen.palette[12]));
     }
-    // Three definitions (the last leaves colour 12 selected); first band: its
-    // run, $, #1, a run; then -, #2, a run.
+    // Three definitions, then the two bands' selections, runs and separators.
     EXPECT_EQ(d.instructions, 3 + 4 + 3);
 }
 
