@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::uint8_t HERCULES_CONFIG_PORT_VALUE = 0x03;   // allow graphics and the second page
-constexpr std::uint8_t HERCULES_GRAPHICS_ON = 0x0A;          // graphics, video enabled
 constexpr std::uint16_t HERCULES_CONFIG = 0x3BF, HERCULES_MODE = 0x3B8;
+constexpr std::uint8_t HERCULES_ALLOW_GRAPHICS = 0x03;   // graphics and the second page allowed
+constexpr std::uint8_t HERCULES_GRAPHICS_ON = 0x0A;      // graphics shown, video enabled
 
 std::uint8_t current_bios_mode() {
     pc::Registers r{.ax = 0x0F00};
@@ -65,7 +65,7 @@ bool set_mode(const driver_mode& m) {
         return true;
     }
     case mode_set::hercules:
-        pc::outportb(HERCULES_CONFIG, HERCULES_CONFIG_PORT_VALUE);
+        pc::outportb(HERCULES_CONFIG, HERCULES_ALLOW_GRAPHICS);
         pc::outportb(HERCULES_MODE, HERCULES_GRAPHICS_ON);
         return true;
     }
