@@ -189,3 +189,18 @@ TEST(StandardProgram, EachPassDrawsTheSayingAndThenTheColourFromTheOneSequence) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandardProgram, ABadDriverFileIsRefusedWithoutGraphics) {
+    for (const bad_driver_file& bad : bad_cga_driver_files()) {
+        const auto dir = fresh_directory("bad-cga-driver");
+        write_file(dir / "CGA.DRV", bad.bytes);
+        const auto r = pc::run_session({AdapterKind::cga, 0, {}, dir});
+        EXPECT_EQ(r.status, 255) << bad.what;
+        EXPECT_EQ(r.output, REFUSAL) << bad.what;
+        EXPECT_EQ(kinds(r), std::vector<Kind>{Kind::output}) << bad.what;
+    }
+}
+
+}  // namespace

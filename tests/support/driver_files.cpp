@@ -32,6 +32,36 @@ constexpr auto CGA_IMAGE = make_driver_image<1>("CGA", {{cga_high()}});
 
 std::span<const std::uint8_t> cga_driver_image() { return CGA_IMAGE; }
 
+std::vector<bad_driver_file> bad_cga_driver_files() {
+    const auto good = cga_driver_image();
+    const std::vector<std::uint8_t> image(good.begin(), good.end());
+    std::vector<std::uint8_t> oversized = image;
+    oversized.resize(DRIVER_MAX_IMAGE + 100, 0);
+    std::vector<std::uint8_t> wrong_count = image;
+    wrong_count[5] = 2;
+    std::vector<std::uint8_t> wrong_geometry = image;
+    wrong_geometry[DRIVER_HEADER_SIZE + 6] = 0xE0;   // 480 lines in a 200-line mode
+    wrong_geometry[DRIVER_HEADER_SIZE + 7] = 0x01;
+    wrong_geometry[DRIVER_HEADER_SIZE + 13] = 1;
+    wrong_geometry[DRIVER_HEADER_SIZE + 14] = 0x50;
+    std::vector<std::uint8_t> out_of_range = image;
+    out_of_range[DRIVER_HEADER_SIZE + 5] = 0x40;      // 16384 pixels wide
+    std::vector<std::uint8_t> wrong_mode = image;
+    wrong_mode[DRIVER_HEADER_SIZE + 19] = 0x12;       // a VGA mode the CGA does not have
+    std::vector<std::uint8_t> other_name = image;
+    other_name[8] = 'X';                               // XGA, not CGA
+    return {
+        {"empty", {}, GR_INVALID_DRIVER},
+        {"truncated", std::vector<std::uint8_t>(image.begin(), image.begin() + 30), GR_INVALID_DRIVER},
+        {"oversized", oversized, GR_INVALID_DRIVER},
+        {"wrong count", wrong_count, GR_INVALID_DRIVER},
+        {"out-of-range geometry", out_of_range, GR_INVALID_DRIVER},
+        {"another driver's name", other_name, GR_INVALID_DRIVER},
+        {"geometry the mode does not have", wrong_geometry, GR_INVALID_MODE},
+        {"a mode the card does not have", wrong_mode, GR_INVALID_MODE},
+    };
+}
+
 std::filesystem::path write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -87,37 +87,12 @@ TEST(DriverFiles, ADriverFileInTheGivenDirectoryServesItsAdapter) {
 }
 
 TEST(DriverFiles, BadFilesGiveANegativeCodeAndNoGraphics) {
-    const auto good = cga_driver_image();
-    std::vector<std::uint8_t> oversized(good.begin(), good.end());
-    oversized.resize(DRIVER_MAX_IMAGE + 100, 0);
-    const std::vector<std::uint8_t> empty;
-    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + 30);
-    std::vector<std::uint8_t> wrong_geometry(good.begin(), good.end());
-    wrong_geometry[DRIVER_HEADER_SIZE + 6] = 0xE0;   // 480 lines in a 200-line mode
-    wrong_geometry[DRIVER_HEADER_SIZE + 7] = 0x01;
-    wrong_geometry[DRIVER_HEADER_SIZE + 13] = 1;
-    wrong_geometry[DRIVER_HEADER_SIZE + 14] = 0x50;
-    std::vector<std::uint8_t> wrong_mode(good.begin(), good.end());
-    wrong_mode[DRIVER_HEADER_SIZE + 19] = 0x12;      // a VGA mode the CGA does not have
-
-    const struct {
-        const char* what;
-        std::span<const std::uint8_t> bytes;
-        int error;
-    } cases[] = {
-        {"empty", empty, GR_INVALID_DRIVER},
-        {"truncated", truncated, GR_INVALID_DRIVER},
-        {"oversized", oversized, GR_INVALID_DRIVER},
-        {"another driver's name", herc_driver_image(), GR_INVALID_DRIVER},
-        {"geometry the mode does not have", wrong_geometry, GR_INVALID_MODE},
-        {"a mode the card does not have", wrong_mode, GR_INVALID_MODE},
-    };
-    for (const auto& c : cases) {
+    for (const bad_driver_file& bad : bad_cga_driver_files()) {
         const auto dir = fresh_directory("bad-driver");
-        write_file(dir / "CGA.DRV", c.bytes);
+        write_file(dir / "CGA.DRV", bad.bytes);
         const Started s = start(AdapterKind::cga, dir.c_str());
-        EXPECT_EQ(s.driver, c.error) << c.what;
-        EXPECT_FALSE(s.graphics_shown) << c.what;
+        EXPECT_EQ(s.driver, bad.error) << bad.what;
+        EXPECT_FALSE(s.graphics_shown) << bad.what;
     }
     const auto dir = fresh_directory("directory-driver");
     std::filesystem::create_directory(dir / "CGA.DRV");
