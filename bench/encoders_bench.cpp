@@ -1,7 +1,11 @@
 // Time and bytes per frame of a saying for each terminal output form, and
-// libsixel's encoder on the same indexed frame.
+// libsixel's encoder on the same indexed frame. With SAYINGS_BENCH_ITERATIONS
+// set, each benchmark runs exactly that many times, so a run under callgrind
+// (tools/bench) gives the processor instructions per frame of each encoder.
 #include <benchmark/benchmark.h>
 #include <sixel/sixel.h>
+
+#include <cstdlib>
 
 #include <string>
 #include <string_view>
@@ -34,14 +38,20 @@ PixelCase pixel_case(int which) {
     }
 }
 
+// Exactly this many iterations when SAYINGS_BENCH_ITERATIONS is set.
+benchmark::internal::Benchmark* fixed(benchmark::internal::Benchmark* b) {
+    if (const char* count = std::getenv("SAYINGS_BENCH_ITERATIONS")) b->Iterations(std::atoll(count));
+    return b->Unit(benchmark::kMicrosecond);
+}
+
 void label(benchmark::State& state, const PixelCase& c) {
     state.SetLabel(std::to_string(c.screen_width) + "x" + std::to_string(c.screen_height) + " to " +
                    std::to_string(c.placement.width) + "x" + std::to_string(c.placement.height));
 }
 
-// Sixel instructions: each sixel or repeated sixel, colour, carriage return
-// and next-band command.
-int sixel_instructions(std::string_view image) {
+// Sixel commands: each sixel or repeated sixel, colour, carriage return
+// and next-band command, which a terminal decodes one by one.
+int sixel_commands(std::string_view image) {
     std::size_t at = image.find('q');
     at = image.find_first_of("#!$-?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~", at + 1);
     int count = 0;
@@ -58,7 +68,7 @@ int sixel_instructions(std::string_view image) {
 
 void record(benchmark::State& state, const std::string& frame) {
     state.counters["bytes"] = static_cast<double>(frame.size());
-    state.counters["instructions"] = sixel_instructions(frame);
+    state.counters["sixel_commands"] = sixel_commands(frame);
 }
 
 void BM_Sixel(benchmark::State& state) {
@@ -69,7 +79,6 @@ void BM_Sixel(benchmark::State& state) {
     record(state, frame);
     label(state, c);
 }
-BENCHMARK(BM_Sixel)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 int append_output(char* data, int size, void* text) {
     static_cast<std::string*>(text)->append(data, static_cast<std::size_t>(size));
@@ -109,7 +118,6 @@ void BM_Libsixel(benchmark::State& state) {
     record(state, frame);
     label(state, c);
 }
-BENCHMARK(BM_Libsixel)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_Kitty(benchmark::State& state) {
     const PixelCase c = pixel_case(static_cast<int>(state.range(0)));
@@ -119,7 +127,6 @@ void BM_Kitty(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(frame.size());
     label(state, c);
 }
-BENCHMARK(BM_Kitty)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // Block forms: glyph set, colour depth, and a terminal of 80 x 24 or 200 x 60.
 void BM_Blocks(benchmark::State& state) {
@@ -136,7 +143,14 @@ void BM_Blocks(benchmark::State& state) {
     state.SetLabel(std::string(GLYPH_NAMES[state.range(0)]) + " " + DEPTH_NAMES[state.range(1)] + " " +
                    std::to_string(terminal.columns) + "x" + std::to_string(terminal.rows));
 }
-BENCHMARK(BM_Blocks)->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+const int registered = [] {
+    fixed(benchmark::RegisterBenchmark("BM_Sixel", BM_Sixel))->DenseRange(0, 3);
+    fixed(benchmark::RegisterBenchmark("BM_Libsixel", BM_Libsixel))->DenseRange(0, 3);
+    fixed(benchmark::RegisterBenchmark("BM_Kitty", BM_Kitty))->DenseRange(0, 3);
+    fixed(benchmark::RegisterBenchmark("BM_Blocks", BM_Blocks))->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1}});
+    return 0;
+}();
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 // Screen-wide operations: clearing, the palette and the drawing colour.
+#include "deferred_text.h"
 #include "graphics.h"
 #include "graphics_state.h"
 #include "raster.h"
 #include "video_bios.h"
 
 void cleardevice() {
-    if (graphics().started) clear_screen(graphics().mode);
+    if (!graphics().started) return;
+    drop_deferred_text();
+    clear_screen(graphics().mode);
 }
 
 void setpalette(int entry, int colour) {

@@ -25,23 +25,87 @@ std::uint16_t packed_offset(const driver_mode& m, int x, int y) {
                                       static_cast<std::uint32_t>(x / per_byte));
 }
 
-void put_pixel(const driver_mode& m, int x, int y) {
-    if (x < 0 || y < 0 || x >= m.width || y >= m.height) return;
-    if (m.layout == memory_layout::planar) {
-        // Set/reset supplies the colour; the bit mask picks the pixel; the
-        // read loads the latches so the other pixels of the byte stay.
-        const auto offset = static_cast<std::uint16_t>(y * m.bytes_per_line + x / 8);
-        controller(BIT_MASK, static_cast<std::uint8_t>(0x80 >> (x % 8)));
-        pc::peekb(m.segment, offset);
-        pc::pokeb(m.segment, offset, 0xFF);
-        return;
+// The pen colour in every pixel of a packed byte.
+std::uint8_t packed_pattern(const driver_mode& m) {
+    std::uint8_t pattern = 0;
+    for (int shift = 0; shift < 8; shift += m.bits_per_pixel) pattern = static_cast<std::uint8_t>(pattern | pen_colour << shift);
+    return pattern;
+}
+
+// Where a pixel lives: the byte and the bits of the pixel in it.
+struct PixelPlace {
+    std::uint16_t offset;
+    std::uint8_t bits;
+};
+
+// Planar memory: set/reset supplies the colour and the bit mask picks the
+// pixels; the controller's index stays on the bit mask for the whole line.
+// OR reads the byte before writing it, which loads the latches, so the
+// byte's other pixels stay as they are.
+class PlanarBytes {
+public:
+    explicit PlanarBytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {
+        pc::outportb(CONTROLLER_INDEX, BIT_MASK);
     }
-    const int per_byte = 8 / m.bits_per_pixel;
-    const int shift = (per_byte - 1 - x % per_byte) * m.bits_per_pixel;
-    const auto mask = static_cast<std::uint8_t>(((1 << m.bits_per_pixel) - 1) << shift);
-    const std::uint16_t offset = packed_offset(m, x, y);
-    const std::uint8_t old = pc::peekb(m.segment, offset);
-    pc::pokeb(m.segment, offset, static_cast<std::uint8_t>((old & ~mask) | ((pen_colour << shift) & mask)));
+    PixelPlace place(int x, int y) const {
+        return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
+    }
+    void write(std::uint16_t offset, std::uint8_t bits) const {
+        pc::outportb(CONTROLLER_DATA, bits);
+        pc::orb(segment_, offset, 0xFF);
+    }
+
+private:
+    const std::uint16_t segment_;
+    const int bytes_per_line_;
+};
+
+// Packed memory: the pen's bits replace the pixels' bits in the byte.
+class PackedBytes {
+public:
+    explicit PackedBytes(const driver_mode& m) : mode_(m), pattern_(packed_pattern(m)) {}
+    PixelPlace place(int x, int y) const {
+        const int per_byte = 8 / mode_.bits_per_pixel;
+        const int shift = (per_byte - 1 - x % per_byte) * mode_.bits_per_pixel;
+        return {packed_offset(mode_, x, y), static_cast<std::uint8_t>(((1 << mode_.bits_per_pixel) - 1) << shift)};
+    }
+    void write(std::uint16_t offset, std::uint8_t bits) const {
+        const std::uint8_t old = pc::peekb(mode_.segment, offset);
+        pc::pokeb(mode_.segment, offset, static_cast<std::uint8_t>((old & ~bits) | (pattern_ & bits)));
+    }
+
+private:
+    const driver_mode mode_;
+    const std::uint8_t pattern_;
+};
+
+// A line's pixels, clipped to the screen, written a byte at a time: pixels
+// that follow one another in the same byte go in one read and one write,
+// as a driver's inner loop does.
+template <typename Bytes>
+void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    std::uint16_t offset = 0;
+    std::uint8_t bits = 0;  // the pixels waiting in the byte at `offset`
+    for (;;) {
+        if (static_cast<unsigned>(x0) < static_cast<unsigned>(width) &&
+            static_cast<unsigned>(y0) < static_cast<unsigned>(height)) {
+            const PixelPlace place = bytes.place(x0, y0);
+            if (bits != 0 && place.offset != offset) {
+                bytes.write(offset, bits);
+                bits = 0;
+            }
+            offset = place.offset;
+            bits = static_cast<std::uint8_t>(bits | place.bits);
+        }
+        if (x0 == x1 && y0 == y1) break;
+        const int twice = 2 * error;
+        if (twice >= dy) { error += dy; x0 += sx; }
+        if (twice <= dx) { error += dx; y0 += sy; }
+    }
+    if (bits != 0) bytes.write(offset, bits);
 }
 
 }  // namespace
@@ -65,16 +129,10 @@ void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
         return;
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        put_pixel(mode, x0, y0);
-        if (x0 == x1 && y0 == y1) return;
-        const int twice = 2 * error;
-        if (twice >= dy) { error += dy; x0 += sx; }
-        if (twice <= dx) { error += dx; y0 += sy; }
-    }
+    if (mode.layout == memory_layout::planar)
+        trace_line(PlanarBytes(mode), mode.width, mode.height, x0, y0, x1, y1);
+    else
+        trace_line(PackedBytes(mode), mode.width, mode.height, x0, y0, x1, y1);
 }
 
 void clear_screen(const driver_mode& mode) {

@@ -1,5 +1,6 @@
 // Stroked text: style, measuring, justification and drawing.
 
+#include "deferred_text.h"
 #include "graphics.h"
 #include "graphics_state.h"
 #include "raster.h"
@@ -64,11 +65,16 @@ void outtextxy(int x, int y, const char* text) {
     if (g.text.vertical == CENTER_TEXT) baseline = y + height / 2;
     if (g.text.vertical == BOTTOM_TEXT) baseline = y - scale_units(font->descender, scale);
 
-    begin_pen(g.mode, g.colour);
-    for (const char* c = text; *c; ++c) {
-        const auto code = static_cast<std::uint8_t>(*c);
-        draw_glyph(g.mode, glyph_strokes(*font, code), start, baseline, scale);
-        start += scale_units(glyph_width(*font, code), scale);
+    defer_text({g.mode, *font, scale, start, baseline, g.colour, text});
+}
+
+void draw_text(const placed_text& text) {
+    begin_pen(text.mode, text.colour);
+    int start = text.start;
+    for (const char c : text.text) {
+        const auto code = static_cast<std::uint8_t>(c);
+        draw_glyph(text.mode, glyph_strokes(text.font, code), start, text.baseline, text.scale);
+        start += scale_units(glyph_width(text.font, code), text.scale);
     }
-    end_pen(g.mode);
+    end_pen(text.mode);
 }

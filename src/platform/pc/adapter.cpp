@@ -1,6 +1,7 @@
 #include "adapter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "adapter_state.h"
 
@@ -37,15 +38,31 @@ std::uint8_t* packed_byte(AdapterState& s, std::uint16_t segment, std::uint16_t 
     return nullptr;
 }
 
-bool planar_address(const AdapterState& s, std::uint16_t segment) { return has_planes(s.kind) && segment == 0xA000; }
+// Only the cards with planes have plane memory.
+bool planar_address(const AdapterState& s, std::uint16_t segment) { return !s.planes.empty() && segment == 0xA000; }
+
+// Plane sizes are powers of two: an offset past the end wraps around.
+std::size_t plane_offset(const AdapterState& s, std::size_t offset) { return offset & (s.planes.size() - 1); }
+
+// A register's four plane bits spread to whole bytes of an interleaved word.
+constexpr std::array<std::uint32_t, 16> spread_planes() {
+    std::array<std::uint32_t, 16> table{};
+    for (int bits = 0; bits < 16; ++bits)
+        for (int p = 0; p < 4; ++p)
+            if (bits & (1 << p)) table[bits] |= std::uint32_t{0xFF} << (8 * p);
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 16> PLANE_BYTES = spread_planes();
+constexpr std::uint32_t EVERY_PLANE = 0x01010101;
 
 void write_planes(AdapterState& s, std::size_t at, std::uint8_t value) {
-    for (int p = 0; p < 4; ++p) {
-        if (!(s.map_mask & (1 << p))) continue;
-        std::uint8_t data = value;
-        if (s.enable_set_reset & (1 << p)) data = (s.set_reset & (1 << p)) ? 0xFF : 0x00;
-        s.planes[p][at] = static_cast<std::uint8_t>((data & s.bit_mask) | (s.latches[p] & ~s.bit_mask));
-    }
+    const std::uint32_t enabled = PLANE_BYTES[s.enable_set_reset];
+    const std::uint32_t data = ((value * EVERY_PLANE) & ~enabled) | (PLANE_BYTES[s.set_reset] & enabled);
+    const std::uint32_t bits = s.bit_mask * EVERY_PLANE;
+    const std::uint32_t written = (data & bits) | (s.latches & ~bits);
+    const std::uint32_t planes = PLANE_BYTES[s.map_mask];
+    s.planes[at] = (s.planes[at] & ~planes) | (written & planes);
 }
 
 void update_hercules(AdapterState& s) {
@@ -78,24 +95,33 @@ void notify_display(AdapterState& s) {
 
 void enter_mode(AdapterState& s, const VideoMode& mode) {
     s.mode = mode;
-    for (auto& plane : s.planes) std::fill(plane.begin(), plane.end(), 0);
+    std::fill(s.planes.begin(), s.planes.end(), 0);
     std::fill(s.packed.begin(), s.packed.end(), 0);
     s.map_mask = 0x0F;
     s.set_reset = s.enable_set_reset = s.read_map = 0;
     s.bit_mask = 0xFF;
-    s.latches = {};
+    s.latches = 0;
     s.palette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
     notify_display(s);
 }
 
+void run_deferred_work(AdapterState& s) {
+    std::function<void()> work;
+    work.swap(s.deferred_work);  // done once: the work's own accesses find nothing owed
+    work();
+}
+
+void defer_until_next_access(std::function<void()> work) { adapter_state().deferred_work = std::move(work); }
+
 void install_adapter(AdapterKind kind) {
     AdapterState& s = adapter_state();
+    settle(s);
     auto listener = std::move(s.display_listener);
     s = AdapterState{};
     s.display_listener = std::move(listener);
     s.kind = kind;
     if (has_planes(kind))
-        for (auto& plane : s.planes) plane.assign(plane_size(kind), 0);
+        s.planes.assign(plane_size(kind), 0);
     if (kind == AdapterKind::cga) s.packed.assign(0x4000, 0);
     if (kind == AdapterKind::hercules) s.packed.assign(0x10000, 0);
     s.bios_mode = has_mono_crtc(kind) ? MODE_TEXT_MONO : MODE_TEXT_COLOUR;
@@ -110,6 +136,7 @@ void on_display_change(std::function<void(bool graphics)> listener) {
 
 std::uint8_t inportb(std::uint16_t port) {
     AdapterState& s = adapter_state();
+    settle(s);
     if ((port == PORT_MONO_CRTC_DATA && has_mono_crtc(s.kind)) || (port == PORT_COLOUR_CRTC_DATA && has_colour_crtc(s.kind)))
         return s.crtc[s.crtc_index & 31];
     if (port == PORT_MONO_STATUS && has_mono_crtc(s.kind)) {
@@ -124,7 +151,8 @@ std::uint8_t inportb(std::uint16_t port) {
 
 void outportb(std::uint16_t port, std::uint8_t value) {
     AdapterState& s = adapter_state();
-    const bool planes = has_planes(s.kind);
+    settle(s);
+    const bool planes = !s.planes.empty();
     switch (port) {
     case PORT_SEQUENCER_INDEX: if (planes) s.sequencer_index = value; return;
     case PORT_SEQUENCER_DATA:
@@ -150,10 +178,10 @@ void outportb(std::uint16_t port, std::uint8_t value) {
 
 std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset) {
     AdapterState& s = adapter_state();
+    settle(s);
     if (planar_address(s, segment)) {
-        const std::size_t at = offset % s.planes[0].size();
-        for (int p = 0; p < 4; ++p) s.latches[p] = s.planes[p][at];
-        return s.latches[s.read_map];
+        s.latches = s.planes[plane_offset(s, offset)];
+        return plane_byte(s.latches, s.read_map);
     }
     if (std::uint8_t* byte = packed_byte(s, segment, offset)) return *byte;
     return 0xFF;
@@ -161,21 +189,40 @@ std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset) {
 
 void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
     AdapterState& s = adapter_state();
+    settle(s);
     if (planar_address(s, segment)) {
-        write_planes(s, offset % s.planes[0].size(), value);
+        write_planes(s, plane_offset(s, offset), value);
         return;
     }
     if (std::uint8_t* byte = packed_byte(s, segment, offset)) *byte = value;
 }
 
+void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    if (planar_address(s, segment)) {
+        const std::size_t at = plane_offset(s, offset);
+        s.latches = s.planes[at];
+        write_planes(s, at, plane_byte(s.latches, s.read_map) | value);
+        return;
+    }
+    if (std::uint8_t* byte = packed_byte(s, segment, offset)) *byte |= value;
+}
+
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {
     AdapterState& s = adapter_state();
-    const std::size_t size = s.planes[0].size();
-    if (planar_address(s, segment) && s.enable_set_reset == 0 && s.bit_mask == 0xFF && offset + std::size_t{count} <= size) {
+    settle(s);
+    if (planar_address(s, segment) && s.enable_set_reset == 0 && s.bit_mask == 0xFF &&
+        offset + std::size_t{count} <= s.planes.size()) {
         // With set/reset off and every bit enabled, a store writes the byte
         // itself to each enabled plane: the latches play no part.
-        for (int p = 0; p < 4; ++p)
-            if (s.map_mask & (1 << p)) std::fill_n(s.planes[p].begin() + offset, count, value);
+        const std::uint32_t planes = PLANE_BYTES[s.map_mask];
+        const std::uint32_t written = (value * EVERY_PLANE) & planes;
+        const auto first = s.planes.begin() + offset;
+        if (planes == PLANE_BYTES.back())
+            std::fill_n(first, count, written);
+        else
+            std::for_each(first, first + count, [&](std::uint32_t& word) { word = (word & ~planes) | written; });
         return;
     }
     for (std::uint32_t i = 0; i < count; ++i) pokeb(segment, static_cast<std::uint16_t>(offset + i), value);

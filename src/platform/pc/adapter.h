@@ -32,11 +32,23 @@ std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset);
 // logic (on EGA/VGA: map mask, set/reset and bit mask).
 void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
 
+// Reads the byte at segment:offset and writes it back ORed with `value`, as
+// the x86 OR instruction with a memory operand does: on EGA/VGA the read
+// loads the latches before the write.
+void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+
 // Writes the same byte to count consecutive bytes, as a string store would.
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count);
 
 // Called after every change between text and graphics display, with true when
 // the card now shows graphics; the host display listens here.
 void on_display_change(std::function<void(bool graphics)> listener);
+
+// Work put off until the card is next used: it runs once, before the next
+// access to the card by anyone (a port, display memory, the video BIOS, a
+// look at the screen, a new card), so everything happens in the order it was
+// asked for. Drawing nobody sees before the screen is cleared need never be
+// done: the one who put it off cancels it by passing nothing.
+void defer_until_next_access(std::function<void()> work);
 
 }  // namespace pc

@@ -19,10 +19,13 @@ struct AdapterState {
 
     // EGA/VGA: four bit planes, the sequencer's map mask and the graphics
     // controller's set/reset, read map and bit mask, and the read latches.
-    std::array<std::vector<std::uint8_t>, 4> planes;
+    // The planes are interleaved: each address holds the byte of plane p in
+    // bits 8p to 8p+7 of one word, so a read or write handles all four at
+    // once, as the card does. The latches are kept the same way.
+    std::vector<std::uint32_t> planes;
     std::uint8_t sequencer_index = 0, map_mask = 0x0F;
     std::uint8_t controller_index = 0, set_reset = 0, enable_set_reset = 0, read_map = 0, bit_mask = 0xFF;
-    std::array<std::uint8_t, 4> latches{};
+    std::uint32_t latches = 0;
     std::array<std::uint8_t, 16> palette{};
 
     // CGA and Hercules: one block of memory, bytes as the CPU sees them.
@@ -36,12 +39,26 @@ struct AdapterState {
 
     std::function<void(bool)> display_listener;
     bool showed_graphics = false;
+    std::function<void()> deferred_work;
 };
 
 AdapterState& adapter_state();
 
+void run_deferred_work(AdapterState& state);
+
+// The card about to be used: deferred work is done first.
+inline void settle(AdapterState& state) {
+    if (state.deferred_work) [[unlikely]]
+        run_deferred_work(state);
+}
+
 // True for the cards with EGA/VGA planar memory.
 bool has_planes(AdapterKind kind);
+
+// The byte of `plane` in an interleaved word of the four planes.
+constexpr std::uint8_t plane_byte(std::uint32_t word, int plane) {
+    return static_cast<std::uint8_t>(word >> (8 * plane));
+}
 
 // Puts the card into a mode it supports: memory cleared, registers reset.
 void enter_mode(AdapterState& state, const VideoMode& mode);

@@ -21,17 +21,28 @@ constexpr std::array<std::uint64_t, 256> spread_bits() {
 
 constexpr std::array<std::uint64_t, 256> SPREAD = spread_bits();
 
+// The eight pixels of one address: bit 7 - i of each plane's byte makes
+// bit p of pixel i.
+std::uint64_t eight_pixels(std::uint32_t planes) {
+    return SPREAD[plane_byte(planes, 0)] | SPREAD[plane_byte(planes, 1)] << 1 | SPREAD[plane_byte(planes, 2)] << 2 |
+           SPREAD[plane_byte(planes, 3)] << 3;
+}
+
 void decode_planar(const AdapterState& s, Screen& out) {
     const VideoMode& m = s.mode;
-    const std::size_t plane_size = s.planes[0].size();
+    const std::size_t plane_mask = s.planes.size() - 1;  // a power of two less one
+    const std::size_t whole_bytes = static_cast<std::size_t>(m.width) / 8;
+    const int rest = m.width % 8;
     for (int y = 0; y < m.height; ++y) {
         std::uint8_t* row = out.pixels.data() + static_cast<std::size_t>(y) * m.width;
-        for (int x = 0; x < m.width; x += 8) {
-            const std::size_t at = (static_cast<std::size_t>(y) * m.bytes_per_line + x / 8) % plane_size;
-            const std::uint64_t eight = SPREAD[s.planes[0][at]] | SPREAD[s.planes[1][at]] << 1 |
-                                        SPREAD[s.planes[2][at]] << 2 | SPREAD[s.planes[3][at]] << 3;
-            for (int i = 0; i < 8 && x + i < m.width; ++i) row[x + i] = static_cast<std::uint8_t>(eight >> (8 * i));
+        const std::size_t line = static_cast<std::size_t>(y) * m.bytes_per_line;
+        for (std::size_t b = 0; b < whole_bytes; ++b) {
+            const std::uint32_t planes = s.planes[(line + b) & plane_mask];
+            const std::uint64_t eight = planes == 0 ? 0 : eight_pixels(planes);
+            for (int i = 0; i < 8; ++i) row[8 * b + i] = static_cast<std::uint8_t>(eight >> (8 * i));
         }
+        const std::uint64_t eight = rest == 0 ? 0 : eight_pixels(s.planes[(line + whole_bytes) & plane_mask]);
+        for (int i = 0; i < rest; ++i) row[8 * whole_bytes + i] = static_cast<std::uint8_t>(eight >> (8 * i));
     }
     for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
     if (s.kind == AdapterKind::ega_mono) {
@@ -71,7 +82,8 @@ Rgb ega_colour(std::uint8_t value) {
 }
 
 Screen capture_screen() {
-    const AdapterState& s = adapter_state();
+    AdapterState& s = adapter_state();
+    settle(s);
     Screen out;
     if (s.mode.layout == MemoryLayout::text) return out;
     out.graphics = true;

@@ -62,6 +62,7 @@ void video_seven(AdapterState& s, Registers& r) {
 
 void int10h(Registers& r) {
     AdapterState& s = adapter_state();
+    settle(s);
     if (s.kind == AdapterKind::none) return;
     switch (high(r.ax)) {
     case AH_SET_MODE: set_mode(s, low(r.ax) & 0x7F); return;

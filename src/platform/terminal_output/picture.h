@@ -25,6 +25,17 @@ constexpr bool is_ink(pc::Rgb colour) { return !(colour == pc::Rgb{}); }
 // Which palette indices are ink.
 std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette);
 
+// The columns of a row from its first to its last pixel that is not index 0
+// (the black background of every saying); empty for a blank row.
+struct RowExtent {
+    int begin = 0;
+    int end = 0;
+    bool empty() const { return begin >= end; }
+};
+
+// The extent of each row of a `width` x `height` image of palette indices.
+std::vector<RowExtent> row_extents(const std::uint8_t* pixels, int width, int height);
+
 // Resamples `screen` to `width` x `height`. Each target pixel stands for the
 // source pixels under it: shrinking, it shows the ink most of them show, so
 // a lit pixel never disappears (a one-pixel stroke stays whole); growing, it

@@ -1,6 +1,8 @@
 #include "png.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -38,18 +40,32 @@ int bit_depth_for(std::size_t colours) {
 }
 
 // Each row: a filter byte (none: best for palette pictures), then the
-// pixels' slots packed from the most significant bit.
+// pixels' slots packed from the most significant bit. Eight pixels at a time
+// are looked at, and a group of background pixels leaves its zero bytes be.
 std::vector<std::uint8_t> packed_rows(const Picture& p, const UsedColours& used, int depth) {
     const std::size_t row_bytes = (static_cast<std::size_t>(p.width) * depth + BITS_PER_BYTE - 1) / BITS_PER_BYTE;
     std::vector<std::uint8_t> out((row_bytes + 1) * static_cast<std::size_t>(p.height), 0);
+    const bool background_is_zero = used.slot[0] == 0;
+    const int per_byte = BITS_PER_BYTE / depth;
+    const auto width = static_cast<std::size_t>(p.width);
     std::uint8_t* at = out.data();
-    const std::uint8_t* pixel = p.pixels.data();
     for (int y = 0; y < p.height; ++y) {
         *at++ = FILTER_NONE;
-        for (int x = 0; x < p.width; ++x) {
-            const int bit = x * depth;
-            at[bit / BITS_PER_BYTE] |= static_cast<std::uint8_t>(used.slot[*pixel++ & 0x0F]
-                                                                 << (BITS_PER_BYTE - depth - bit % BITS_PER_BYTE));
+        const std::uint8_t* pixel = p.pixels.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width;) {
+            if (background_is_zero && x + 8 <= width) {
+                std::uint64_t eight;
+                std::memcpy(&eight, pixel + x, sizeof eight);
+                if (eight == 0) {
+                    x += 8;
+                    continue;
+                }
+            }
+            const std::size_t group_end = std::min(width, x + 8);
+            for (; x < group_end; ++x) {
+                const int shift = BITS_PER_BYTE - depth - static_cast<int>(x % static_cast<std::size_t>(per_byte)) * depth;
+                at[x / static_cast<std::size_t>(per_byte)] |= static_cast<std::uint8_t>(used.slot[pixel[x] & 0x0F] << shift);
+            }
         }
         at += row_bytes;
     }

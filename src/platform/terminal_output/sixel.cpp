@@ -1,8 +1,10 @@
 #include "sixel.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "escape.h"
@@ -28,6 +30,7 @@ constexpr int CHANNEL_MAX = 255;
 constexpr int BACKGROUND = 0;
 // With one ink colour, it is in the register after the background.
 constexpr int ONLY_INK = 1;
+constexpr int PIXEL_VALUES = 256;
 
 int percent(std::uint8_t channel) { return (channel * PERCENT + CHANNEL_MAX / 2) / CHANNEL_MAX; }
 
@@ -54,36 +57,59 @@ void append_run(std::string& out, char sixel, int count) {
     }
 }
 
-// Up to the last column that has a pixel set; the rest of the band stays as
-// the background left it.
-void append_sixels(std::string& out, const std::vector<std::uint8_t>& bits) {
-    std::size_t end = bits.size();
-    while (end > 0 && bits[end - 1] == 0) --end;
-    for (std::size_t x = 0; x < end;) {
-        std::size_t run = x + 1;
-        while (run < end && bits[run] == bits[x]) ++run;
-        append_run(out, static_cast<char>(SIXEL_BASE + bits[x]), static_cast<int>(run - x));
-        x = run;
-    }
+// The image the bands are cut from and where its pixels go in the sixel
+// image: image row t shows source row `row_of[t]`, and source column s fills
+// image columns `first_column[s]` up to `first_column[s + 1]`. The source is
+// the screen itself when the image is no smaller (each image pixel repeats
+// the nearest screen pixel), or the screen already shrunk to the image.
+struct Source {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<int> row_of;
+    std::vector<int> first_column;
+
+    const std::uint8_t* row(int y) const { return pixels + static_cast<std::size_t>(y) * width; }
+};
+
+Source nearest_source(const std::uint8_t* pixels, int width, int height, int image_width, int image_height) {
+    Source s{pixels, width, height, std::vector<int>(static_cast<std::size_t>(image_height)),
+             std::vector<int>(static_cast<std::size_t>(width) + 1)};
+    for (int t = 0; t < image_height; ++t)
+        s.row_of[static_cast<std::size_t>(t)] = static_cast<int>(static_cast<long long>(t) * height / image_height);
+    // The first image column t whose source column t * width / image_width reaches c.
+    for (int c = 0; c <= width; ++c)
+        s.first_column[static_cast<std::size_t>(c)] =
+            static_cast<int>((static_cast<long long>(c) * image_width + width - 1) / width);
+    return s;
 }
 
-// Writes the bands of an image whose pixels are colour registers.
+// Where each source row may have ink: its extent of pixels that are not
+// index 0, or every pixel when index 0 itself is ink.
+std::vector<RowExtent> ink_extents(const Source& s, bool background_is_ink) {
+    if (background_is_ink) return std::vector<RowExtent>(static_cast<std::size_t>(s.height), RowExtent{0, s.width});
+    return row_extents(s.pixels, s.width, s.height);
+}
+
+// Writes the bands of the image, each from the source rows it shows.
 class BandWriter {
 public:
     // Defining a colour register does not select it: the first band selects.
     static constexpr int NONE_SELECTED = -1;
 
-    BandWriter(const std::vector<std::uint8_t>& registers, int width, int height, int register_count, std::string& out)
-        : registers_(registers),
-          width_(width),
-          height_(height),
-          single_ink_(register_count == ONLY_INK + 1),
+    BandWriter(const Source& source, const UsedColours& used, int image_height, std::string& out)
+        : source_(source),
+          image_height_(image_height),
+          single_ink_(used.colours.size() == ONLY_INK + 1),
+          extents_(ink_extents(source, used.slot[BACKGROUND] != BACKGROUND)),
           out_(out),
-          bits_(static_cast<std::size_t>(width)),
-          selected_(NONE_SELECTED) {}
+          bits_(static_cast<std::size_t>(source.width)) {
+        for (int value = 0; value < PIXEL_VALUES; ++value) register_of_[value] = used.slot[value & 0x0F];
+    }
 
     void write(int top) {
-        const std::uint32_t present = ink_in_band(top);
+        gather_rows(top);
+        const std::uint32_t present = ink_in_band();
         if (present == 0) {
             ++pending_bands_;
             return;
@@ -92,7 +118,7 @@ public:
         pending_bands_ = 1;
         if (std::has_single_bit(present)) {
             select(std::countr_zero(present));
-            append_sixels(out_, bits_);
+            append_sixels();
             return;
         }
         // The colour already selected goes first: one selection fewer.
@@ -101,7 +127,8 @@ public:
         for (;;) {
             left &= ~(1u << next);
             select(next);
-            write_colour(top, next);
+            or_rows_into_bits([next](std::uint8_t reg) { return reg == next; });
+            append_sixels();
             if (left == 0) return;
             out_ += BAND_START;
             next = std::countr_zero(left);
@@ -109,9 +136,12 @@ public:
     }
 
 private:
-    int band_rows(int top) const { return std::min(PIXEL_ROWS_PER_BAND, height_ - top); }
-
-    const std::uint8_t* row(int y) const { return registers_.data() + static_cast<std::size_t>(y) * width_; }
+    // A source row with ink and the sixel bits (band rows) that show it.
+    struct BandRow {
+        int y;
+        std::uint8_t bits;
+        RowExtent extent;
+    };
 
     void select(int reg) {
         if (reg == selected_) return;
@@ -120,45 +150,93 @@ private:
         selected_ = reg;
     }
 
-    // The ink registers the band uses; `bits_` gets the band's sixels of
-    // all its ink together, which is the answer when there is one colour.
-    std::uint32_t ink_in_band(int top) {
-        or_rows_into_bits(top, [](std::uint8_t reg) { return reg != BACKGROUND; });
-        std::uint8_t any = 0;
-        for (const std::uint8_t b : bits_) any |= b;
-        if (any == 0) return 0;
-        if (single_ink_) return 1u << ONLY_INK;
-        std::uint32_t present = 0;
-        const std::uint8_t* reg = row(top);
-        const std::size_t count = static_cast<std::size_t>(band_rows(top)) * bits_.size();
-        for (std::size_t i = 0; i < count; ++i) present |= 1u << reg[i];
-        return present & ~(1u << BACKGROUND);
-    }
-
-    void write_colour(int top, int colour) {
-        or_rows_into_bits(top, [colour](std::uint8_t reg) { return reg == colour; });
-        append_sixels(out_, bits_);
-    }
-
-    // Sets bit k of each column's sixel where row k of the band passes `test`.
-    template <typename Test>
-    void or_rows_into_bits(int top, Test test) {
-        std::uint8_t* const bits = bits_.data();
-        const std::size_t width = bits_.size();
-        std::fill(bits, bits + width, 0);
-        for (int k = 0; k < band_rows(top); ++k) {
-            const std::uint8_t* const reg = row(top + k);
-            for (std::size_t x = 0; x < width; ++x) bits[x] |= static_cast<std::uint8_t>(test(reg[x]) << k);
+    // The source rows of the band that may have ink, and the columns
+    // between the first and the last of their ink.
+    void gather_rows(int top) {
+        rows_.clear();
+        span_ = {source_.width, 0};
+        const int count = std::min(PIXEL_ROWS_PER_BAND, image_height_ - top);
+        for (int k = 0; k < count; ++k) {
+            const int y = source_.row_of[static_cast<std::size_t>(top + k)];
+            if (!rows_.empty() && rows_.back().y == y) {
+                rows_.back().bits = static_cast<std::uint8_t>(rows_.back().bits | 1u << k);
+                continue;
+            }
+            const RowExtent extent = extents_[static_cast<std::size_t>(y)];
+            if (extent.empty()) continue;
+            rows_.push_back({y, static_cast<std::uint8_t>(1u << k), extent});
+            span_.begin = std::min(span_.begin, extent.begin);
+            span_.end = std::max(span_.end, extent.end);
         }
     }
 
-    const std::vector<std::uint8_t>& registers_;
-    const int width_;
-    const int height_;
+    // The ink registers the band uses; `bits_` gets the band's sixels of
+    // all its ink together, which is the answer when there is one colour.
+    std::uint32_t ink_in_band() {
+        if (rows_.empty()) return 0;
+        or_rows_into_bits([](std::uint8_t reg) { return reg != BACKGROUND; });
+        std::uint8_t any = 0;
+        for (int x = span_.begin; x < span_.end; ++x) any |= bits_[static_cast<std::size_t>(x)];
+        if (any == 0) return 0;
+        if (single_ink_) return 1u << ONLY_INK;
+        std::uint32_t present = 0;
+        for (const BandRow& r : rows_) {
+            const std::uint8_t* pixels = source_.row(r.y);
+            for (int x = r.extent.begin; x < r.extent.end; ++x) present |= 1u << register_of_[pixels[x]];
+        }
+        return present & ~(1u << BACKGROUND);
+    }
+
+    // Sets bit k of each column's sixel where band row k passes `test`.
+    template <typename Test>
+    void or_rows_into_bits(Test test) {
+        std::array<std::uint8_t, PIXEL_VALUES> passes;
+        for (int value = 0; value < PIXEL_VALUES; ++value) passes[value] = test(register_of_[value]) ? 0xFF : 0;
+        std::uint8_t* const bits = bits_.data();
+        std::fill(bits + span_.begin, bits + span_.end, 0);
+        for (const BandRow& r : rows_) {
+            const std::uint8_t* const pixels = source_.row(r.y);
+            int x = r.extent.begin;
+            if (passes[0] == 0) {
+                // Eight pixels at a time over the black background.
+                for (std::uint64_t eight = 0; x + 8 <= r.extent.end; x += 8) {
+                    std::memcpy(&eight, pixels + x, sizeof eight);
+                    if (eight == 0) continue;
+                    for (int i = x; i < x + 8; ++i) bits[i] = static_cast<std::uint8_t>(bits[i] | (passes[pixels[i]] & r.bits));
+                }
+            }
+            for (; x < r.extent.end; ++x) bits[x] = static_cast<std::uint8_t>(bits[x] | (passes[pixels[x]] & r.bits));
+        }
+    }
+
+    // Up to the last column that has a pixel set; the rest of the band stays
+    // as the background left it. Equal neighbours of the source are one run;
+    // the columns before the span are blank.
+    void append_sixels() {
+        const std::uint8_t* const bits = bits_.data();
+        const std::vector<int>& first = source_.first_column;
+        int end = span_.end;
+        while (end > span_.begin && bits[end - 1] == 0) --end;
+        for (int x = 0; x < end;) {
+            const std::uint8_t sixel = x < span_.begin ? 0 : bits[x];
+            int run = std::max(x + 1, span_.begin);
+            while (run < end && bits[run] == sixel) ++run;
+            append_run(out_, static_cast<char>(SIXEL_BASE + sixel),
+                       first[static_cast<std::size_t>(run)] - first[static_cast<std::size_t>(x)]);
+            x = run;
+        }
+    }
+
+    const Source& source_;
+    const int image_height_;
     const bool single_ink_;
+    const std::vector<RowExtent> extents_;
+    std::array<std::uint8_t, PIXEL_VALUES> register_of_{};
     std::string& out_;
     std::vector<std::uint8_t> bits_;
-    int selected_;
+    std::vector<BandRow> rows_;
+    RowExtent span_;
+    int selected_ = NONE_SELECTED;
     int pending_bands_ = 0;
 };
 
@@ -167,18 +245,23 @@ private:
 std::string sixel_frame(const pc::Screen& screen, const Placement& placement) {
     std::string out;
     if (placement.empty() || screen.width <= 0 || screen.height <= 0) return out;
-    Picture picture = pool_screen(screen, placement.width, placement.height);
-    const UsedColours used = used_colours(picture);
-    const std::array<std::uint8_t, 16> slot = used.slot;
-    for (std::uint8_t& pixel : picture.pixels) pixel = slot[pixel & 0x0F];
+    // Growing, the screen is read as it is; shrinking, it is pooled first.
+    const bool grows = placement.width >= screen.width && placement.height >= screen.height;
+    Picture pooled;
+    if (!grows) pooled = pool_screen(screen, placement.width, placement.height);
+    const Source source = grows ? nearest_source(screen.pixels.data(), screen.width, screen.height, placement.width,
+                                                 placement.height)
+                                : nearest_source(pooled.pixels.data(), pooled.width, pooled.height, pooled.width,
+                                                 pooled.height);
+    const UsedColours used = grows ? used_colours(screen.pixels, screen.palette) : used_colours(pooled);
     append_cursor_to(out, placement.row, placement.column);
     out += IMAGE_START;
-    append_number(out, picture.width);
+    append_number(out, placement.width);
     out += ';';
-    append_number(out, picture.height);
+    append_number(out, placement.height);
     append_colour_definitions(out, used.colours);
-    BandWriter writer(picture.pixels, picture.width, picture.height, static_cast<int>(used.colours.size()), out);
-    for (int top = 0; top < picture.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
+    BandWriter writer(source, used, placement.height, out);
+    for (int top = 0; top < placement.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
     out += IMAGE_END;
     return out;
 }

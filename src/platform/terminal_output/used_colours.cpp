@@ -6,11 +6,13 @@
 
 namespace term {
 
-UsedColours used_colours(const Picture& picture) {
+UsedColours used_colours(const Picture& picture) { return used_colours(picture.pixels, picture.palette); }
+
+UsedColours used_colours(std::span<const std::uint8_t> picture, const std::array<pc::Rgb, 16>& palette) {
     std::array<bool, 16> seen{};
     // Eight pixels at a time: the black background (index 0) is most of a frame.
-    const std::uint8_t* pixels = picture.pixels.data();
-    const std::size_t count = picture.pixels.size();
+    const std::uint8_t* pixels = picture.data();
+    const std::size_t count = picture.size();
     std::size_t at = 0;
     for (; at + 8 <= count; at += 8) {
         std::uint64_t eight;
@@ -25,7 +27,7 @@ UsedColours used_colours(const Picture& picture) {
     UsedColours out;
     out.colours.push_back(pc::Rgb{});
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        const pc::Rgb colour = picture.palette[i];
+        const pc::Rgb colour = palette[i];
         if (!seen[i] || !is_ink(colour)) continue;
         const auto found = std::find(out.colours.begin(), out.colours.end(), colour);
         out.slot[i] = static_cast<std::uint8_t>(found - out.colours.begin());

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "picture.h"
@@ -15,6 +16,8 @@ struct UsedColours {
     std::array<std::uint8_t, 16> slot{};  // palette index -> its place in `colours`
 };
 
+// The colours of these palette indices (only the low four bits of each count).
+UsedColours used_colours(std::span<const std::uint8_t> pixels, const std::array<pc::Rgb, 16>& palette);
 UsedColours used_colours(const Picture& picture);
 
 }  // namespace term

@@ -1,0 +1,61 @@
+#include "keystroke.h"
+
+#include <string>
+
+#include "adapter.h"
+#include "blocks.h"
+#include "draw_saying.h"
+#include "drivers.h"
+#include "graphics.h"
+#include "kitty.h"
+#include "saying_table.h"
+#include "screen.h"
+#include "sixel.h"
+#include "split_saying.h"
+#include "triplex_font.h"
+#include "video7_driver.h"
+
+namespace bench {
+
+namespace {
+
+std::string encode(const pc::Screen& screen, Form form, const term::Terminal& terminal, int frame) {
+    const term::Placement pixels = term::place_picture(terminal, term::Surface::pixels);
+    const term::Placement cells = term::place_picture(terminal, term::Surface::cells);
+    switch (form) {
+    case Form::unseen:
+    case Form::capture: return {};
+    case Form::kitty: return term::kitty_frame(screen, pixels, {1 + frame % 2, frame ? 2 - frame % 2 : 0});
+    case Form::sixel: return term::sixel_frame(screen, pixels);
+    case Form::blocks_direct:
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct);
+    case Form::blocks_256:
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::xterm256);
+    }
+    return {};
+}
+
+}  // namespace
+
+void start_graphics(bool video7) {
+    pc::install_adapter(pc::AdapterKind::vga);
+    registerfardriver(video7 ? video7_driver_image() : egavga_driver_image());
+    registerfarfont(triplex_font_image());
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+}
+
+void stop_graphics() { restorecrtmode(); }
+
+std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame) {
+    static line_buffer buffer{};
+    line_node* head = nullptr;
+    std::int16_t count = 0;
+    split_saying(saying_table[index], &head, &count, buffer);
+    draw_saying(head, count);
+    if (form == Form::unseen) return 0;
+    const pc::Screen screen = pc::capture_screen();
+    return encode(screen, form, terminal, frame).size();
+}
+
+}  // namespace bench

@@ -1,0 +1,41 @@
+// keystroke_count [--video7] FORM COLUMNSxROWS: every one of the 95 sayings
+// once, in table order, as a keystroke of the given form on a terminal of
+// that many 8 x 16 cells; prints the bytes written. Run under callgrind with
+// --toggle-collect='*run_all_sayings*' it gives the instructions of the
+// keystrokes alone, a figure that does not drift with the machine's load.
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "keystroke.h"
+#include "saying_table.h"
+
+namespace {
+
+constexpr const char* USAGE = "usage: keystroke_count [--video7] unseen|capture|kitty|sixel|blocks24|blocks256 COLUMNSxROWS\n";
+
+// Not inlined, so callgrind can count it by name.
+[[gnu::noinline]] std::size_t run_all_sayings(bench::Form form, const term::Terminal& terminal) {
+    std::size_t bytes = 0;
+    for (int index = 0; index < SAYING_COUNT; ++index) bytes += bench::keystroke(index, form, terminal, index);
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int at = 1;
+    const bool video7 = at < argc && std::strcmp(argv[at], "--video7") == 0;
+    if (video7) ++at;
+    if (argc - at != 2) return std::fputs(USAGE, stderr), 2;
+    const bench::FormName* form = nullptr;
+    for (const bench::FormName& f : bench::FORMS)
+        if (f.name == std::string_view(argv[at])) form = &f;
+    term::Terminal terminal{0, 0, 8, 16};
+    if (!form || std::sscanf(argv[at + 1], "%dx%d", &terminal.columns, &terminal.rows) != 2) return std::fputs(USAGE, stderr), 2;
+    bench::start_graphics(video7);
+    const std::size_t bytes = run_all_sayings(form->form, terminal);
+    bench::stop_graphics();
+    std::printf("%zu\n", bytes);
+    return 0;
+}
