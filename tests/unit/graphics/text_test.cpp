@@ -103,3 +103,43 @@ TEST_F(Text, PaletteEntryOneShowsTheColourValue) {
 }
 
 }  // namespace
+
+namespace {
+
+class DeferredText : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(start_graphics(pc::AdapterKind::vga, egavga_driver_image()), VGA); }
+    void TearDown() override { restorecrtmode(); }
+};
+
+// Text drawn in colour 15 sets all four planes: reading any plane through
+// the card, as a driver or the BIOS would, finds its ink.
+bool plane_zero_has_ink() {
+    pc::outportb(0x3CE, 4);   // read map: plane 0
+    pc::outportb(0x3CF, 0);
+    for (std::uint16_t offset = 0; offset < 80 * 480; ++offset)
+        if (pc::peekb(0xA000, offset)) return true;
+    return false;
+}
+
+TEST_F(DeferredText, TextIsInDisplayMemoryForWhoeverReadsItNext) {
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+    setcolor(15);
+    outtextxy(100, 100, "INK");
+    EXPECT_TRUE(plane_zero_has_ink());
+}
+
+TEST_F(DeferredText, AClearDropsTextNobodySawAndLaterTextStillAppears) {
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+    setcolor(15);
+    outtextxy(100, 100, "GONE");
+    cleardevice();
+    EXPECT_FALSE(plane_zero_has_ink());
+    outtextxy(300, 300, "HERE");
+    outtextxy(300, 400, "TOO");
+    const auto bands = ink_bands(pc::capture_screen());
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_GT(bands[0].top, 250);
+}
+
+}  // namespace
