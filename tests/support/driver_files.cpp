@@ -7,26 +7,13 @@
 
 namespace {
 
-constexpr driver_mode cga_high() {
-    driver_mode m;
-    m.adapter = CGA;
-    m.mode = 4;
-    m.flags = MODE_DETECTED;
-    m.layout = memory_layout::packed;
-    m.width = 640;
-    m.height = 200;
-    m.aspect_x = 4167;
-    m.bits_per_pixel = 1;
-    m.banks = 2;
-    m.bytes_per_line = 80;
-    m.segment = 0xB800;
-    m.set_number = 0x06;
-    m.colours = 2;
-    m.name = mode_name("640 x 200 CGA");
-    return m;
-}
+constexpr driver_mode CGA_HIGH{
+    .adapter = CGA, .mode = 4, .flags = MODE_DETECTED, .layout = memory_layout::packed,
+    .width = 640, .height = 200, .aspect_x = 4167, .bits_per_pixel = 1, .banks = 2, .bytes_per_line = 80,
+    .segment = 0xB800, .set_number = 0x06, .colours = 2, .name = mode_name("640 x 200 CGA"),
+};
 
-constexpr auto CGA_IMAGE = make_driver_image<1>("CGA", {{cga_high()}});
+constexpr auto CGA_IMAGE = make_driver_image<1>("CGA", {{CGA_HIGH}});
 
 }  // namespace
 

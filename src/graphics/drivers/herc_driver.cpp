@@ -4,26 +4,13 @@
 
 namespace {
 
-constexpr driver_mode hercules_mode() {
-    driver_mode m;
-    m.adapter = HERCMONO;
-    m.mode = 0;
-    m.flags = MODE_DETECTED;
-    m.layout = memory_layout::packed;
-    m.width = 720;
-    m.height = 348;
-    m.aspect_x = 6444;
-    m.bits_per_pixel = 1;
-    m.banks = 4;
-    m.bytes_per_line = 90;
-    m.segment = 0xB000;
-    m.set_method = mode_set::hercules;
-    m.colours = 2;
-    m.name = mode_name("720 x 348 Hercules");
-    return m;
-}
+constexpr driver_mode HERCULES_MODE{
+    .adapter = HERCMONO, .mode = 0, .flags = MODE_DETECTED, .layout = memory_layout::packed,
+    .width = 720, .height = 348, .aspect_x = 6444, .bits_per_pixel = 1, .banks = 4, .bytes_per_line = 90,
+    .segment = 0xB000, .set_method = mode_set::hercules, .colours = 2, .name = mode_name("720 x 348 Hercules"),
+};
 
-constexpr auto IMAGE = make_driver_image<1>("HERC", {{hercules_mode()}});
+constexpr auto IMAGE = make_driver_image<1>("HERC", {{HERCULES_MODE}});
 
 }  // namespace
 
