@@ -13,13 +13,23 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
+
+#include "frames.h"
 
 namespace e2e {
 
 namespace {
 
-constexpr std::string_view FRAME_START = "\x1b[?2026h";
+// Well over the time the program waits for the rest of a key sequence, and
+// over the time the system may take to hand on keys already written.
+constexpr milliseconds IDLE_CONFIRMATION{100};
+constexpr milliseconds IDLE_POLL{10};
+// Between keys typed while the output is left unread.
+constexpr milliseconds STUCK_CHECK{5};
 
 using clock = std::chrono::steady_clock;
 
@@ -52,7 +62,18 @@ void exec_program(const std::string& program, Environment& environment) {
     ::_exit(127);
 }
 
-void write_int(int fd, int value) { [[maybe_unused]] const ssize_t n = ::write(fd, &value, sizeof value); }
+// What the relay reports: the program's pid first, then each wait status
+// with the processor time the program had used by then.
+struct Report {
+    int value = 0;
+    long long processor_microseconds = 0;
+};
+
+void write_report(int fd, int value, const rusage& usage = {}) {
+    const Report report{value, (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+                                   usage.ru_stime.tv_usec};
+    [[maybe_unused]] const ssize_t n = ::write(fd, &report, sizeof report);
+}
 
 // The session leader on the terminal: starts the program in a process group
 // of its own in the foreground, then reports its pid and every wait status.
@@ -72,14 +93,15 @@ void write_int(int fd, int value) { [[maybe_unused]] const ssize_t n = ::write(f
     ::setpgid(child, child);
     ::tcsetpgrp(STDIN_FILENO, child);
     [[maybe_unused]] const ssize_t n = ::write(go.write, "g", 1);
-    write_int(status_fd, child);
+    write_report(status_fd, child);
     for (;;) {
         int status = 0;
-        if (::waitpid(child, &status, WUNTRACED | WCONTINUED) < 0) {
+        rusage usage{};
+        if (::wait4(child, &status, WUNTRACED | WCONTINUED, &usage) < 0) {
             if (errno == EINTR) continue;
             ::_exit(1);
         }
-        write_int(status_fd, status);
+        write_report(status_fd, status, usage);
         if (WIFEXITED(status) || WIFSIGNALED(status)) ::_exit(0);
     }
 }
@@ -150,23 +172,33 @@ void PtySession::pump(milliseconds limit) {
         limit = std::min(limit, std::chrono::ceil<milliseconds>(replies_due_.front().first - clock::now()));
     std::array<pollfd, 2> watched{{{master_, POLLIN, 0}, {status_pipe_, POLLIN, 0}}};
     if (::poll(watched.data(), watched.size(), static_cast<int>(limit.count())) <= 0) return;
-    std::array<char, 65536> buffer;
-    if (watched[0].revents & POLLIN) {
-        for (;;) {
-            const ssize_t n = ::read(master_, buffer.data(), buffer.size());
-            if (n <= 0) break;
-            output_.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-        std::string replies = answer_queries(persona_, output_, scanned_);
-        if (!replies.empty()) replies_due_.emplace_back(clock::now() + reply_delay_, std::move(replies));
-    }
+    if (watched[0].revents & POLLIN) take_output();
     if (watched[1].revents & (POLLIN | POLLHUP)) {
-        int status = 0;
-        if (::read(status_pipe_, &status, sizeof status) == sizeof status) {
-            statuses_.push_back(status);
-            if (program_ > 0 && (WIFEXITED(status) || WIFSIGNALED(status))) ended_ = true;
+        Report report;
+        if (::read(status_pipe_, &report, sizeof report) == sizeof report) {
+            statuses_.push_back(report.value);
+            if (program_ > 0 && (WIFEXITED(report.value) || WIFSIGNALED(report.value))) {
+                ended_ = true;
+                processor_time_at_end_ = std::chrono::microseconds(report.processor_microseconds);
+            }
         }
     }
+}
+
+void PtySession::take_output() {
+    std::array<char, 65536> buffer;
+    for (;;) {
+        const ssize_t n = ::read(master_, buffer.data(), buffer.size());
+        if (n <= 0) break;
+        output_.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    std::string replies = answer_queries(persona_, output_, scanned_);
+    if (!replies.empty()) replies_due_.emplace_back(clock::now() + reply_delay_, std::move(replies));
+}
+
+bool PtySession::frame_open() const {
+    const std::size_t start = output_.rfind(FRAME_START);
+    return start != std::string::npos && (output_.rfind(FRAME_END) == std::string::npos || output_.rfind(FRAME_END) < start);
 }
 
 bool PtySession::wait_until(const std::function<bool()>& done, milliseconds limit) {
@@ -191,7 +223,31 @@ void PtySession::read_for(milliseconds time) {
     wait_until([] { return false; }, time);
 }
 
+bool PtySession::wait_until_idle(milliseconds limit) {
+    const auto deadline = clock::now() + limit;
+    const auto settled = [&] { return unread_input() == 0 && !frame_open() && program_sleeps(); };
+    while (clock::now() < deadline) {
+        pump(IDLE_POLL);
+        if (!settled()) continue;
+        const std::size_t seen = output_.size();
+        read_for(IDLE_CONFIRMATION);
+        if (output_.size() == seen && settled()) return true;
+    }
+    return false;
+}
+
 void PtySession::stop_reading_for(milliseconds time) { std::this_thread::sleep_for(time); }
+
+int PtySession::stop_reading_until_stuck(std::string_view key, milliseconds limit) {
+    const auto deadline = clock::now() + limit;
+    for (int typed = 1; clock::now() < deadline; ++typed) {
+        send(key);
+        std::this_thread::sleep_for(STUCK_CHECK);
+        // With keys waiting, only a write the terminal does not take keeps it asleep.
+        if (unread_input() > 0 && program_sleeps()) return typed;
+    }
+    return 0;
+}
 
 void PtySession::send(std::string_view keys) {
     while (!keys.empty()) {
@@ -199,8 +255,8 @@ void PtySession::send(std::string_view keys) {
         if (n > 0) {
             keys.remove_prefix(static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EAGAIN) {
-            pollfd p{master_, POLLOUT, 0};
-            ::poll(&p, 1, 100);
+            pollfd p{master_, POLLOUT | POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) take_output();
         } else if (!(n < 0 && errno == EINTR)) {
             return;
         }
@@ -242,6 +298,38 @@ int PtySession::unread_input() const {
     int count = 0;
     ::ioctl(slave_, FIONREAD, &count);
     return count;
+}
+
+namespace {
+
+// The fields of /proc/PID/stat after the command name, from the state on.
+std::vector<std::string> process_status(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t name_end = text.rfind(')');
+    if (name_end == std::string::npos) return {};
+    std::istringstream fields(text.substr(name_end + 1));
+    std::vector<std::string> out;
+    for (std::string field; fields >> field;) out.push_back(field);
+    return out;
+}
+
+// Positions in process_status: the state, and user and system time in ticks.
+constexpr std::size_t STATE_FIELD = 0, USER_TIME_FIELD = 11, SYSTEM_TIME_FIELD = 12;
+
+}  // namespace
+
+std::chrono::microseconds PtySession::processor_time() const {
+    if (ended_) return processor_time_at_end_;
+    const std::vector<std::string> fields = process_status(program_);
+    if (fields.size() <= SYSTEM_TIME_FIELD) return {};
+    const long long ticks = std::stoll(fields[USER_TIME_FIELD]) + std::stoll(fields[SYSTEM_TIME_FIELD]);
+    return std::chrono::microseconds(ticks * 1000000LL / ::sysconf(_SC_CLK_TCK));
+}
+
+bool PtySession::program_sleeps() const {
+    const std::vector<std::string> fields = process_status(program_);
+    return !fields.empty() && fields[STATE_FIELD] == "S";
 }
 
 std::string PtySession::standard_output() { return ended_ ? read_all(stdout_pipe_) : std::string(); }

@@ -54,10 +54,21 @@ public:
     bool wait_for_output(std::string_view text, std::size_t from = 0, milliseconds limit = PATIENCE);
     // Reads for a while, for a check that nothing more comes.
     void read_for(milliseconds time);
+    // Reads until the program has taken every key sent and drawn what it
+    // shows: no input is left unread, no frame is half written, the program
+    // sleeps, and all stays so for longer than the program waits for the
+    // rest of a key sequence.
+    bool wait_until_idle(milliseconds limit = PATIENCE);
 
     // Leaves the program's output unread for a while, as a slow terminal would.
     void stop_reading_for(milliseconds time);
+    // Leaves the output unread and types `key` every few milliseconds until
+    // the program is stuck writing a frame: it sleeps while keys wait unread.
+    // Returns how many keys were typed; 0 when it never got stuck in time.
+    int stop_reading_until_stuck(std::string_view key, milliseconds limit = PATIENCE);
 
+    // Types `keys`; while the terminal's input is full, the output is read
+    // meanwhile, as a terminal does, so a program writing frames is not held.
     void send(std::string_view keys);
     void resize(int columns, int rows);
     void signal(int signal_number);
@@ -70,6 +81,11 @@ public:
     // Closes the terminal, as when its window is closed.
     void hang_up();
     pid_t program() const { return program_; }
+    // The processor time the program has used: while it runs, as the system
+    // counts it now; once it ended, all of it, from its parent's wait.
+    std::chrono::microseconds processor_time() const;
+    // The program is asleep (in a wait of any kind), not running.
+    bool program_sleeps() const;
     // What the program wrote to standard output, once it has ended.
     std::string standard_output();
     // Bytes waiting in the terminal's input, unread by anyone.
@@ -77,6 +93,8 @@ public:
 
 private:
     void pump(milliseconds limit);
+    void take_output();
+    bool frame_open() const;
 
     int master_ = -1;
     int slave_ = -1;   // kept open, so the modes can be read after the program ends
@@ -92,6 +110,7 @@ private:
     std::string output_;
     std::size_t scanned_ = 0;
     std::vector<int> statuses_;
+    std::chrono::microseconds processor_time_at_end_{0};
 };
 
 // Runs the program without a controlling terminal, standard output a pipe.

@@ -1,6 +1,7 @@
 // Checks shared by the tests that run a program on a terminal.
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
 #include <string>
@@ -14,6 +15,9 @@ namespace e2e {
 inline constexpr std::string_view ALTERNATE_SCREEN_ON = "\x1b[?1049h", ALTERNATE_SCREEN_OFF = "\x1b[?1049l";
 inline constexpr std::string_view CURSOR_HIDDEN = "\x1b[?25l", CURSOR_SHOWN = "\x1b[?25h";
 inline constexpr std::string_view KITTY_KEYBOARD_PUSH = "\x1b[>1u", KITTY_KEYBOARD_POP = "\x1b[<u";
+
+// The signals that end the program, from outside or as crashes sent with kill.
+inline constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
 inline PtySetup setup_for(Persona persona, const char* program = SAYINGS) {
     PtySetup setup;

@@ -27,7 +27,7 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsByThatSignal) {
     EXPECT_TRUE(restored(session, before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT),
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::ValuesIn(ENDING_SIGNALS),
                          [](const testing::TestParamInfo<int>& test) { return std::string(sigabbrev_np(test.param)); });
 
 TEST(StopSignal, RestoresBeforeStoppingAndTakesTheScreenBackOnContinue) {

@@ -24,9 +24,14 @@ void take_input(Host& host, InputWait got) {
 
 int read_console_char(Host& host) {
     if (host.tty < 0) return term::esc_key;
+    // Keys typed ahead are served one by one, each after a look at the
+    // terminal, so a hang-up ends the program at once, not after them all.
+    if (!host.input.chars.empty()) take_input(host, wait_for_input(host.tty, host.input, 0));
     while (host.input.chars.empty()) {
-        take_signal_news(host);
+        // The look at the terminal may use up a signal's wake-up, so the
+        // signal's news are taken after it, before any wait.
         take_input(host, wait_for_input(host.tty, host.input, 0));
+        take_signal_news(host);
         if (!host.input.chars.empty()) break;
         if (term::input_pending(host.input.decoder)) {
             const InputWait got = wait_for_input(host.tty, host.input, ESC_SILENCE_MS);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 
 #include "terminal_modes.h"
 
@@ -21,8 +22,11 @@ constexpr std::array NOTED_SIGNALS{SIGWINCH, SIGCONT};
 // A crash from a stack overflow needs a stack of its own for the handler.
 constexpr std::size_t HANDLER_STACK_SIZE = 64 * 1024;
 
-volatile std::sig_atomic_t resized = 0;
-volatile std::sig_atomic_t continued = 0;
+// Set by the handlers and taken by the main loop in one step, so a signal
+// coming while its flag is taken is never lost.
+std::atomic<bool> resized{false};
+std::atomic<bool> continued{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need lock-free flags");
 std::array<int, 2> wake_pipe{-1, -1};
 alignas(16) std::array<char, HANDLER_STACK_SIZE> handler_stack;
 
@@ -56,15 +60,15 @@ void on_stop(int signal_number) {
     // Running again: either continued, or the stop was refused because no
     // shell waits for this process group; either way the modes go back on.
     install(signal_number, on_stop, SA_RESTART);
-    continued = 1;
+    continued = true;
     wake();
     errno = saved_errno;
 }
 
 void on_noted(int signal_number) {
     const int saved_errno = errno;
-    if (signal_number == SIGWINCH) resized = 1;
-    if (signal_number == SIGCONT) continued = 1;
+    if (signal_number == SIGWINCH) resized = true;
+    if (signal_number == SIGCONT) continued = true;
     wake();
     errno = saved_errno;
 }
@@ -109,15 +113,11 @@ void clear_signal_wake() {
 }
 
 bool take_resize() {
-    const bool was = resized != 0;
-    resized = 0;
-    return was;
+    return resized.exchange(false);
 }
 
 bool take_continue() {
-    const bool was = continued != 0;
-    continued = 0;
-    return was;
+    return continued.exchange(false);
 }
 
 void end_by_signal(int signal_number) {

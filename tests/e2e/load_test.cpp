@@ -1,0 +1,226 @@
+// Load: a burst of keys, a storm of resizes, a terminal slower to read than
+// the program writes. The program must take every key in turn and end
+// showing exactly the picture due.
+//
+// What each screen shows is known from outside: the program seeds the C
+// runtime's generator (the C standard's example) with the low 16 bits of the
+// time in seconds at its start, and for each screen draws saying
+// rand() % 95 in colour rand() % 64 (a multiple of 8, which has no
+// two-thirds component, moved on by 3). A run that starts and draws its
+// first frame within one second of the test's clock has that second as its
+// seed. Keys typed one at a time, each waiting for its frame, give the frames
+// of the screens seen; a later screen alike at the same size must be the very
+// same frame. The typed frames also check this model: a screen seen again
+// gives the same frame, a new one a different frame.
+//
+// A frame is drawn only when no key waits, so after a burst the screen is
+// compared once the program is idle: every key taken, no frame half written,
+// the program asleep. The Esc comes after that, as the burst's last key: an
+// Esc inside the burst would end the program before it drew the last screen.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frames.h"
+#include "session_checks.h"
+
+namespace e2e {
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+constexpr int BURST_KEYS = 10000;
+// Far more than the burst takes; reached only when keys go missing.
+constexpr milliseconds BURST_PATIENCE{60000};
+constexpr int SAYING_COUNT = 95;
+constexpr int COLOUR_COUNT = 64, COLOUR_STEP = 8, COLOUR_NUDGE = 3;
+constexpr unsigned SEED_BITS = 0xFFFF;
+constexpr int SEED_ATTEMPTS = 3;
+// Typed keys needed before the screen due after a burst was seen: about 90
+// are expected among the 95 x 56 screens; this many fail with odds of about
+// one in three million.
+constexpr int MOST_TYPED_KEYS = 400;
+
+// The screens in the order a run shows them: each a saying and a colour.
+class ScreenOrder {
+public:
+    explicit ScreenOrder(std::time_t start) : next_(static_cast<unsigned>(start) & SEED_BITS) {}
+
+    // The screen at `position`, the first screen being 1, as one number.
+    int at(int position) {
+        while (static_cast<int>(screens_.size()) < position) {
+            const int saying = draw() % SAYING_COUNT;
+            int colour = draw() % COLOUR_COUNT;
+            if (colour % COLOUR_STEP == 0) colour += COLOUR_NUDGE;
+            screens_.push_back(saying * COLOUR_COUNT + colour);
+        }
+        return screens_[static_cast<std::size_t>(position - 1)];
+    }
+
+private:
+    int draw() {
+        next_ = next_ * 1103515245u + 12345u;
+        return static_cast<int>((next_ / 65536u) % 32768u);
+    }
+
+    unsigned next_;
+    std::vector<int> screens_;
+};
+
+struct KnownRun {
+    std::unique_ptr<PtySession> session;
+    ScreenOrder order;
+};
+
+// Starts the program until its first frame falls in the second it started.
+std::optional<KnownRun> start_with_known_order(const PtySetup& setup) {
+    for (int attempt = 0; attempt < SEED_ATTEMPTS; ++attempt) {
+        const std::time_t start = std::time(nullptr);
+        auto session = std::make_unique<PtySession>(setup);
+        if (!session->wait_for_output(FRAME_END)) return std::nullopt;
+        if (std::time(nullptr) == start) return KnownRun{std::move(session), ScreenOrder(start)};
+    }
+    return std::nullopt;
+}
+
+PtySetup sixel_terminal(int columns, int rows) {
+    PtySetup setup = setup_for(Persona::xterm_sixel);
+    setup.columns = columns;
+    setup.rows = rows;
+    setup.pixel_width = columns * 8;
+    setup.pixel_height = rows * 16;
+    return setup;
+}
+
+// The frames of the screens seen, each typed with one key and its frame.
+class Typist {
+public:
+    explicit Typist(KnownRun& run) : run_(run) {}
+
+    int position() const { return position_; }
+    bool seen(int screen) const { return frames_.contains(screen); }
+    const std::string& frame_of(int screen) const { return frames_.at(screen); }
+
+    testing::AssertionResult type_one() {
+        PtySession& session = *run_.session;
+        const std::size_t from = session.output().size();
+        session.send("a");
+        if (!session.wait_for_output(FRAME_END, from))
+            return testing::AssertionFailure() << "no frame for key " << position_;
+        ++position_;
+        const std::string frame(last_frame(session.output()));
+        const int screen = run_.order.at(position_);
+        if (seen(screen))
+            return frame == frame_of(screen) ? testing::AssertionSuccess()
+                                             : testing::AssertionFailure() << "screen " << screen << " drawn differently";
+        for (const auto& [other, other_frame] : frames_)
+            if (other_frame == frame) return testing::AssertionFailure() << "screens " << screen << " and " << other << " alike";
+        frames_.emplace(screen, frame);
+        return testing::AssertionSuccess();
+    }
+
+private:
+    KnownRun& run_;
+    int position_ = 1;
+    std::map<int, std::string> frames_;  // by screen; not the first frame, which also clears the whole terminal
+};
+
+// Keys of every length the terminal sends, in turn.
+std::string key_burst(int count) {
+    const std::string_view keys[] = {"a", "\x1bOP", "\x03", "\x1b[A", "\x1bx", "\r", "\x1a", "\x1b[15~", "\x13", "Z"};
+    std::string burst;
+    for (int i = 0; i < count; ++i) burst += keys[static_cast<std::size_t>(i) % std::size(keys)];
+    return burst;
+}
+
+testing::AssertionResult ends_on_esc(PtySession& session) {
+    const std::size_t before_esc = session.output().size();
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) return testing::AssertionFailure() << "no exit 0 on Esc";
+    session.read_for(milliseconds(50));
+    return restored(session, before_esc);
+}
+
+TEST(Load, KeysInOneBurstGiveExactlyThatManySayingsInOrder) {
+    std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
+    ASSERT_TRUE(run) << "no run started and drew within one second";
+    PtySession& session = *run->session;
+    Typist typist(*run);
+    do {
+        ASSERT_TRUE(typist.type_one());
+        ASSERT_LT(typist.position(), MOST_TYPED_KEYS);
+    } while (!typist.seen(run->order.at(typist.position() + BURST_KEYS)));
+    const int last = typist.position() + BURST_KEYS;
+
+    const auto start = clock::now();
+    session.send(key_burst(BURST_KEYS));
+    ASSERT_TRUE(session.wait_until_idle(BURST_PATIENCE));
+    RecordProperty("burst_ms", static_cast<int>(std::chrono::duration_cast<milliseconds>(clock::now() - start).count()));
+    EXPECT_TRUE(frames_whole(session.output()));
+    EXPECT_EQ(last_frame(session.output()), typist.frame_of(run->order.at(last))) << "not the screen at " << last;
+    EXPECT_TRUE(ends_on_esc(session));
+}
+
+TEST(Load, AHundredResizesEndWithThePictureForTheLastSize) {
+    struct Size {
+        int columns, rows;
+    };
+    constexpr Size first{80, 30};
+    constexpr Size sizes[] = {{100, 40}, {60, 20}, {132, 43}, {40, 12}, {200, 60}, {81, 30}, {80, 31}, {20, 8}};
+    constexpr int RESIZES = 100;
+    PtySession session(sixel_terminal(first.columns, first.rows));
+    ASSERT_TRUE(session.wait_for_output(FRAME_END));
+    const std::string first_picture(placed_picture(last_frame(session.output())));
+    ASSERT_FALSE(first_picture.empty());
+    for (int i = 1; i <= RESIZES; ++i) {
+        const Size size = i == RESIZES ? first : sizes[static_cast<std::size_t>(i) % std::size(sizes)];
+        session.resize(size.columns, size.rows);
+        session.signal(SIGWINCH);
+        session.read_for(milliseconds(1));
+    }
+    ASSERT_TRUE(session.wait_until_idle());
+    EXPECT_TRUE(frames_whole(session.output()));
+    EXPECT_GT(session.frames(), 1);
+    EXPECT_EQ(placed_picture(last_frame(session.output())), first_picture);
+    EXPECT_TRUE(ends_on_esc(session));
+}
+
+TEST(Load, AReaderSlowerThanTheProgramLosesNothing) {
+    constexpr milliseconds STALL{1000};
+    constexpr int TYPED_FIRST = 30;
+    // About 180 unread keys are expected before a screen seen comes up.
+    constexpr int MOST_UNREAD_KEYS = 3000;
+    std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
+    ASSERT_TRUE(run) << "no run started and drew within one second";
+    PtySession& session = *run->session;
+    Typist typist(*run);
+    while (typist.position() <= TYPED_FIRST) ASSERT_TRUE(typist.type_one());
+
+    const auto stall_start = clock::now();
+    int keys = session.stop_reading_until_stuck("a");
+    ASSERT_GT(keys, 0) << "the program never had to wait for the terminal";
+    // More keys, still unread, up to a screen seen before.
+    for (; !typist.seen(run->order.at(typist.position() + keys)); ++keys) {
+        ASSERT_LT(keys, MOST_UNREAD_KEYS);
+        session.send("a");
+    }
+    session.stop_reading_for(std::chrono::duration_cast<milliseconds>(STALL - (clock::now() - stall_start)));
+    ASSERT_TRUE(session.wait_until_idle());
+    EXPECT_TRUE(frames_whole(session.output()));
+    const int last = typist.position() + keys;
+    EXPECT_EQ(last_frame(session.output()), typist.frame_of(run->order.at(last))) << "not the screen at " << last;
+    EXPECT_TRUE(ends_on_esc(session));
+}
+
+}  // namespace
+}  // namespace e2e
