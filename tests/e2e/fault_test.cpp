@@ -114,10 +114,10 @@ TEST_P(StopWhileBusy, RestoresBeforeStoppingAndWorksOnAfterContinue) {
     const std::size_t before_stop = session.output().size();
     const int frames = session.frames();
     ASSERT_TRUE(bring_to(session, GetParam().moment));
-    session.signal(SIGTSTP);
+    session.signal(GetParam().signal);
     const auto stopped = session.wait_for_status();
     ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
-    EXPECT_EQ(WSTOPSIG(*stopped), SIGTSTP);
+    EXPECT_EQ(WSTOPSIG(*stopped), GetParam().signal);
     session.read_for(milliseconds(50));
     EXPECT_TRUE(restored(session, before_stop));
     EXPECT_TRUE(still_in_burst(session, GetParam().moment, frames));
@@ -141,8 +141,8 @@ TEST_P(StopWhileBusy, RestoresBeforeStoppingAndWorksOnAfterContinue) {
     EXPECT_TRUE(restored(session, before_esc));
 }
 
-constexpr int STOP_SIGNAL[] = {SIGTSTP};
-INSTANTIATE_TEST_SUITE_P(Signals, StopWhileBusy, testing::ValuesIn(busy_cases(STOP_SIGNAL)), case_name);
+constexpr int STOP_SIGNALS[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+INSTANTIATE_TEST_SUITE_P(Signals, StopWhileBusy, testing::ValuesIn(busy_cases(STOP_SIGNALS)), case_name);
 
 class ClosedTerminal : public testing::TestWithParam<Moment> {};
 
