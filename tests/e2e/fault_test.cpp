@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ const char* name_of(Moment moment) {
     return "";
 }
 
+void PrintTo(Moment moment, std::ostream* out) { *out << name_of(moment); }
+
 // Keys enough to keep the program drawing sayings well past the fault.
 constexpr int BURST_KEYS = 10000;
 // The fault comes this long after the burst, the program at work on it.
@@ -49,13 +52,16 @@ PtySetup large_kitty_terminal() {
     return setup;
 }
 
-// Brings the program, showing its first saying, to `moment`.
-testing::AssertionResult bring_to(PtySession& session, Moment moment) {
+// Brings the program, showing its first saying, to `moment`; the fault is
+// to come at once.
+testing::AssertionResult bring_to(PtySession& session, Moment moment, int burst_keys = BURST_KEYS) {
     switch (moment) {
     case Moment::waiting: break;
     case Moment::taking_keys:
-        session.send(std::string(BURST_KEYS, 'a'));
+        session.send(std::string(static_cast<std::size_t>(burst_keys), 'a'));
         session.read_for(INTO_THE_BURST);
+        // Busy with the keys: a program with nothing to do sleeps.
+        if (session.program_sleeps()) return testing::AssertionFailure() << "the burst was over before the fault";
         break;
     case Moment::stuck_writing:
         if (session.stop_reading_until_stuck("a") == 0) return testing::AssertionFailure() << "the program never got stuck";
@@ -64,16 +70,12 @@ testing::AssertionResult bring_to(PtySession& session, Moment moment) {
     return testing::AssertionSuccess();
 }
 
-// Still busy with the burst when the fault came: no frame since it began.
-testing::AssertionResult still_in_burst(const PtySession& session, Moment moment, int frames_before) {
-    if (moment != Moment::taking_keys || session.frames() == frames_before) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the burst was over before the fault";
-}
-
 struct SignalCase {
     int signal;
     Moment moment;
 };
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << sigabbrev_np(c.signal) << ' ' << name_of(c.moment); }
 
 std::string case_name(const testing::TestParamInfo<SignalCase>& test) {
     return std::string(sigabbrev_np(test.param.signal)) + name_of(test.param.moment);
@@ -85,16 +87,14 @@ TEST_P(SignalWhileBusy, RestoresTheTerminalAndEndsByThatSignal) {
     PtySession session(large_kitty_terminal());
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
     const std::size_t before = session.output().size();
-    const int frames = session.frames();
     ASSERT_TRUE(bring_to(session, GetParam().moment));
     session.signal(GetParam().signal);
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status);
-    ASSERT_TRUE(WIFSIGNALED(*status));
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "status " << *status << ", output: " << session.standard_output();
     EXPECT_EQ(WTERMSIG(*status), GetParam().signal);
     session.read_for(milliseconds(50));
     EXPECT_TRUE(restored(session, before));
-    EXPECT_TRUE(still_in_burst(session, GetParam().moment, frames));
 }
 
 std::vector<SignalCase> busy_cases(std::span<const int> signals) {
@@ -112,7 +112,6 @@ TEST_P(StopWhileBusy, RestoresBeforeStoppingAndWorksOnAfterContinue) {
     PtySession session(large_kitty_terminal());
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
     const std::size_t before_stop = session.output().size();
-    const int frames = session.frames();
     ASSERT_TRUE(bring_to(session, GetParam().moment));
     session.signal(GetParam().signal);
     const auto stopped = session.wait_for_status();
@@ -120,7 +119,6 @@ TEST_P(StopWhileBusy, RestoresBeforeStoppingAndWorksOnAfterContinue) {
     EXPECT_EQ(WSTOPSIG(*stopped), GetParam().signal);
     session.read_for(milliseconds(50));
     EXPECT_TRUE(restored(session, before_stop));
-    EXPECT_TRUE(still_in_burst(session, GetParam().moment, frames));
 
     const std::size_t before_continue = session.output().size();
     session.signal(SIGCONT);
@@ -149,13 +147,13 @@ class ClosedTerminal : public testing::TestWithParam<Moment> {};
 // Ends within this long, using at most this much processor time meanwhile.
 constexpr milliseconds HANG_UP_END{1000};
 constexpr std::chrono::microseconds HANG_UP_PROCESSOR_TIME{200000};
+// Keys that would take the program well over that time to draw.
+constexpr int HANG_UP_BURST_KEYS = 50000;
 
 TEST_P(ClosedTerminal, EndsTheProgramAsAHangUpWithinASecondWithoutSpinning) {
     PtySession session(large_kitty_terminal());
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
-    const int frames = session.frames();
-    ASSERT_TRUE(bring_to(session, GetParam()));
-    ASSERT_TRUE(still_in_burst(session, GetParam(), frames));
+    ASSERT_TRUE(bring_to(session, GetParam(), HANG_UP_BURST_KEYS));
     const std::chrono::microseconds used = session.processor_time();
     session.hang_up();
     const auto status = session.wait_for_status(HANG_UP_END);
@@ -163,7 +161,7 @@ TEST_P(ClosedTerminal, EndsTheProgramAsAHangUpWithinASecondWithoutSpinning) {
     RecordProperty("processor_us_after_hang_up", static_cast<int>(spent.count()));
     EXPECT_LT(spent, HANG_UP_PROCESSOR_TIME);
     ASSERT_TRUE(status) << "still running a second after the hang-up";
-    ASSERT_TRUE(WIFSIGNALED(*status));
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "status " << *status << ", output: " << session.standard_output();
     EXPECT_EQ(WTERMSIG(*status), SIGHUP);
 }
 
@@ -171,21 +169,26 @@ INSTANTIATE_TEST_SUITE_P(Moments, ClosedTerminal,
                          testing::Values(Moment::waiting, Moment::taking_keys, Moment::stuck_writing),
                          [](const testing::TestParamInfo<Moment>& test) { return std::string(name_of(test.param)); });
 
-// The replies come after the bounded wait for them, and the program leaves
-// before they come: they must not stay in the terminal's input, where the
-// shell would read them as typed.
+// The replies come after the bounded wait for them, once the program is
+// leaving: it must wait for them and take them, or they stay in the
+// terminal's input, where the shell would read them as typed.
 struct WayOut {
     const char* name;
     int signal;  // 0: the Esc key
 };
 
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
 class LateReplies : public testing::TestWithParam<WayOut> {};
 
-constexpr milliseconds LATE{350};
+// A program that did not wait for the replies would be gone by then.
+constexpr milliseconds LEAVING{50};
+// The program waits for replies this long after it asked.
+constexpr milliseconds REPLY_GRACE{500};
 
 TEST_P(LateReplies, DoNotReachTheShellAfterTheProgramLeaves) {
     PtySetup setup = setup_for(Persona::kitty);
-    setup.reply_delay = LATE;
+    setup.reply_delay = PATIENCE;
     PtySession session(setup);
     ASSERT_TRUE(session.wait_for_output("\x1b[c"));
     const auto asked = std::chrono::steady_clock::now();
@@ -195,11 +198,14 @@ TEST_P(LateReplies, DoNotReachTheShellAfterTheProgramLeaves) {
         session.send("\x1b");
     else
         session.signal(GetParam().signal);
-    ASSERT_LT(std::chrono::steady_clock::now() - asked, LATE) << "the replies came before the program left";
+    ASSERT_TRUE(session.wait_for_output(ALTERNATE_SCREEN_OFF, before));
+    session.read_for(LEAVING);
+    ASSERT_LT(std::chrono::steady_clock::now() - asked, REPLY_GRACE) << "too slow to come before the program stops waiting";
+    session.send_held_replies();
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status);
     EXPECT_TRUE(GetParam().signal == SIGTSTP ? WIFSTOPPED(*status) : !WIFSTOPPED(*status));
-    session.read_for(LATE + milliseconds(50));
+    session.read_for(LEAVING);
     EXPECT_TRUE(restored(session, before));
     EXPECT_EQ(session.unread_input(), 0);
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";

@@ -263,6 +263,11 @@ void PtySession::send(std::string_view keys) {
     }
 }
 
+void PtySession::send_held_replies() {
+    for (const auto& [due, replies] : replies_due_) send(replies);
+    replies_due_.clear();
+}
+
 void PtySession::resize(int columns, int rows) {
     winsize size{};
     ::ioctl(master_, TIOCGWINSZ, &size);

@@ -70,6 +70,8 @@ public:
     // Types `keys`; while the terminal's input is full, the output is read
     // meanwhile, as a terminal does, so a program writing frames is not held.
     void send(std::string_view keys);
+    // Sends at once the replies a slow line still holds back.
+    void send_held_replies();
     void resize(int columns, int rows);
     void signal(int signal_number);
     // The modes of the terminal now, and as they were before the program ran.
