@@ -60,8 +60,11 @@ testing::AssertionResult bring_to(PtySession& session, Moment moment, int burst_
     case Moment::taking_keys:
         session.send(std::string(static_cast<std::size_t>(burst_keys), 'a'));
         session.read_for(INTO_THE_BURST);
-        // Busy with the keys: a program with nothing to do sleeps.
-        if (session.program_sleeps()) return testing::AssertionFailure() << "the burst was over before the fault";
+        // Keys still unread, or the program awake on those it has read. (A
+        // single look at it asleep proves nothing: it may be between two
+        // reads of the burst, or waiting for the terminal to take a frame.)
+        if (session.unread_input() == 0 && session.program_sleeps())
+            return testing::AssertionFailure() << "the burst was over before the fault";
         break;
     case Moment::stuck_writing:
         if (session.stop_reading_until_stuck("a") == 0) return testing::AssertionFailure() << "the program never got stuck";
