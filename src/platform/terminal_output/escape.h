@@ -2,10 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace term {
 
 inline constexpr char ESC = '\x1b';
+// Ends a control string: a sixel image, a kitty command, a passthrough.
+inline constexpr std::string_view STRING_TERMINATOR = "\x1b\\";
 
 // Appends `value` in decimal.
 void append_number(std::string& out, int value);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t CHUNK_SIZE = 4096;
 constexpr std::string_view COMMAND_START = "\x1b_G";
-constexpr std::string_view COMMAND_END = "\x1b\\";
 // q=2 keeps the terminal from answering, so no reply mixes with the keys.
 constexpr std::string_view QUIET = "q=2";
 
@@ -35,7 +34,7 @@ void append_transmission(std::string& out, const std::string& data, const Placem
         out += QUIET;
         out += more ? ",m=1;" : ",m=0;";
         out.append(data, at, CHUNK_SIZE);
-        out += COMMAND_END;
+        out += STRING_TERMINATOR;
     }
 }
 
@@ -46,7 +45,7 @@ void append_deletion(std::string& out, int id) {
     append_number(out, id);
     out += ',';
     out += QUIET;
-    out += COMMAND_END;
+    out += STRING_TERMINATOR;
 }
 
 }  // namespace

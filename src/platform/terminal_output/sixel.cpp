@@ -17,7 +17,6 @@ namespace {
 
 // P2 = 0: pixels not drawn show colour register 0, defined black below.
 constexpr std::string_view IMAGE_START = "\x1bP0;0q\"1;1;";
-constexpr std::string_view IMAGE_END = "\x1b\\";
 constexpr char SIXEL_BASE = '?';
 constexpr char REPEAT = '!';
 constexpr char SELECT = '#';
@@ -262,7 +261,7 @@ std::string sixel_frame(const pc::Screen& screen, const Placement& placement) {
     append_colour_definitions(out, used.colours);
     BandWriter writer(source, used, placement.height, out);
     for (int top = 0; top < placement.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
-    out += IMAGE_END;
+    out += STRING_TERMINATOR;
     return out;
 }
 
