@@ -3,6 +3,7 @@
 #include <string>
 
 #include "adapter.h"
+#include "machine.h"
 #include "blocks.h"
 #include "draw_saying.h"
 #include "drivers.h"

@@ -3,12 +3,14 @@
 #include "graphics.h"
 #include "graphics_state.h"
 #include "raster.h"
+#include "text_report.h"
 #include "video_bios.h"
 
 void cleardevice() {
     if (!graphics().started) return;
     drop_deferred_text();
     clear_screen(graphics().mode);
+    pc::screen_cleared();
 }
 
 void setpalette(int entry, int colour) {

@@ -20,14 +20,10 @@ inline constexpr int VGA = 9;
 inline constexpr int PC3270 = 10;
 
 // Error codes, always negative.
-inline constexpr int GR_OK = 0;
-inline constexpr int GR_NO_INIT_GRAPH = -1;
 inline constexpr int GR_NOT_DETECTED = -2;
 inline constexpr int GR_FILE_NOT_FOUND = -3;
 inline constexpr int GR_INVALID_DRIVER = -4;
-inline constexpr int GR_NO_LOAD_MEM = -5;
 inline constexpr int GR_INVALID_MODE = -10;
-inline constexpr int GR_ERROR = -11;
 inline constexpr int GR_INVALID_FONT = -13;
 inline constexpr int GR_INVALID_FONT_NUM = -14;
 
@@ -54,9 +50,6 @@ int registerfarfont(std::span<const std::uint8_t> image);
 // graphics. Writes back the driver number and mode, or a negative error
 // code into *driver with the display left unchanged.
 void initgraph(int* driver, int* mode, const char* path);
-
-// The result of the last operation that can fail, then reset to GR_OK.
-int graphresult();
 
 // The name of a mode of the running driver, NUL-terminated.
 const char* getmodename(int mode);

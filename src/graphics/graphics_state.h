@@ -6,6 +6,7 @@
 
 #include "driver_image.h"
 #include "font_image.h"
+#include "graphics.h"
 
 struct registered_font {
     int number;
@@ -13,17 +14,16 @@ struct registered_font {
 };
 
 struct text_settings {
-    int font = 0;
+    int font = DEFAULT_FONT;
     int direction = 0;
     int size = 1;
-    int horizontal = 0;
-    int vertical = 2;
+    int horizontal = LEFT_TEXT;
+    int vertical = TOP_TEXT;
 };
 
 struct graphics_state {
     std::vector<driver_description> drivers;   // registered from memory
     std::vector<registered_font> fonts;
-    int result = 0;
 
     bool started = false;                       // a successful initgraph
     int saved_bios_mode = 0;                    // the text mode to go back to

@@ -26,7 +26,7 @@ int lowest_adapter(const driver_description& driver) {
 
 int registerfardriver(std::span<const std::uint8_t> image) {
     auto parsed = parse_driver_image(image);
-    if (const int* error = std::get_if<int>(&parsed)) return graphics().result = *error;
+    if (const int* error = std::get_if<int>(&parsed)) return *error;
     driver_description& driver = std::get<driver_description>(parsed);
     auto& drivers = graphics().drivers;
     std::erase_if(drivers, [&](const driver_description& d) { return std::strcmp(d.name.data(), driver.name.data()) == 0; });
@@ -36,7 +36,7 @@ int registerfardriver(std::span<const std::uint8_t> image) {
 
 int registerfarfont(std::span<const std::uint8_t> image) {
     const auto font = parse_font_image(image);
-    if (!font) return graphics().result = GR_INVALID_FONT;
+    if (!font) return GR_INVALID_FONT;
     const std::string_view name(font->name.data(), font->name.size());
     for (const font_slot& slot : FONT_SLOTS) {
         if (slot.name != name) continue;
@@ -45,5 +45,5 @@ int registerfarfont(std::span<const std::uint8_t> image) {
         fonts.push_back({slot.number, *font});
         return slot.number;
     }
-    return graphics().result = GR_INVALID_FONT_NUM;
+    return GR_INVALID_FONT_NUM;
 }

@@ -1,5 +1,5 @@
-// Entering graphics and leaving them: detection, finding the driver,
-// checking its mode against the card, the mode set, and the way back.
+// Entering graphics and leaving them: detection, finding the driver and its
+// mode, the mode set, and the way back.
 #include <cstring>
 
 #include "adapter.h"
@@ -8,7 +8,6 @@
 #include "graphics.h"
 #include "graphics_state.h"
 #include "video_bios.h"
-#include "video_mode.h"
 
 namespace {
 
@@ -37,17 +36,6 @@ const driver_mode* find_mode(const driver_description& driver, int adapter, int 
         if (mode == DETECTED_MODE ? (m.flags & MODE_DETECTED) != 0 : m.mode == mode) return &m;
     }
     return nullptr;
-}
-
-// The card's own mode of that number must be the screen the record describes.
-bool matches_hardware(const driver_mode& m) {
-    const std::uint8_t number = m.set_method == mode_set::hercules ? pc::MODE_HERCULES_GRAPHICS : m.set_number;
-    const auto hardware = pc::video_mode(number);
-    if (!hardware) return false;
-    const bool planar = hardware->layout == pc::MemoryLayout::planar;
-    return hardware->layout != pc::MemoryLayout::text && planar == (m.layout == memory_layout::planar) &&
-           hardware->width == m.width && hardware->height == m.height && hardware->bytes_per_line == m.bytes_per_line &&
-           hardware->segment == m.segment && (planar || (hardware->bits_per_pixel == m.bits_per_pixel && hardware->banks == m.banks));
 }
 
 // Sets the mode; false when the card did not take a mode it should report.
@@ -79,7 +67,7 @@ int start(int requested_driver, int requested_mode, const char* path, int& chose
     if (const int* error = std::get_if<int>(&found)) return *error;
     const driver_description& driver = std::get<driver_description>(found);
     const driver_mode* mode = find_mode(driver, adapter, requested_mode);
-    if (!mode || !matches_hardware(*mode)) return GR_INVALID_MODE;
+    if (!mode) return GR_INVALID_MODE;
 
     const std::uint8_t saved = current_bios_mode();
     if (!set_mode(*mode)) return GR_INVALID_MODE;
@@ -103,18 +91,7 @@ void initgraph(int* driver, int* mode, const char* path) {
     int chosen = 0;
     const int result = start(*driver, requested_mode, path, chosen);
     *driver = result;
-    if (result < 0) {
-        graphics().result = result;
-        return;
-    }
-    *mode = chosen;
-    graphics().result = GR_OK;
-}
-
-int graphresult() {
-    const int result = graphics().result;
-    graphics().result = GR_OK;
-    return result;
+    if (result >= 0) *mode = chosen;
 }
 
 const char* getmodename(int mode) {

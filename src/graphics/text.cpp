@@ -4,6 +4,7 @@
 #include "graphics.h"
 #include "graphics_state.h"
 #include "raster.h"
+#include "text_report.h"
 #include "text_scale.h"
 
 namespace {
@@ -32,7 +33,6 @@ void draw_glyph(const driver_mode& mode, std::span<const std::uint8_t> commands,
 
 void settextstyle(int font, int direction, int size) {
     text_settings& text = graphics().text;
-    if (font != DEFAULT_FONT && !find_font(font)) graphics().result = GR_INVALID_FONT_NUM;
     text.font = font;
     text.direction = direction;
     text.size = size;
@@ -77,4 +77,5 @@ void draw_text(const placed_text& text) {
         start += scale_units(glyph_width(text.font, code), text.scale);
     }
     end_pen(text.mode);
+    pc::text_drawn({text.start, text.baseline, scale_units(font_height(text.font), text.scale), text.colour, text.text});
 }

@@ -134,7 +134,7 @@ TEST_P(StopWhileBusy, RestoresBeforeStoppingAndWorksOnAfterContinue) {
     session.send("a");
     EXPECT_TRUE(session.wait_for_output(FRAME_END, before_key));
     const std::size_t before_esc = session.output().size();
-    session.send(esc_key(Persona::kitty));
+    session.send(esc_bytes(Persona::kitty));
     const auto ended = session.wait_for_status();
     ASSERT_TRUE(ended && WIFEXITED(*ended));
     EXPECT_EQ(WEXITSTATUS(*ended), 0);

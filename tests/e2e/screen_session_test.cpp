@@ -53,7 +53,7 @@ TEST_P(EachTerminal, EscEndsWithStatusZeroAndTheTerminalAsItWas) {
     PtySession session(setup_for(GetParam().persona));
     ASSERT_TRUE(session.wait_for_frames(1));
     const std::size_t before_esc = session.output().size();
-    session.send(esc_key(GetParam().persona));
+    session.send(esc_bytes(GetParam().persona));
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFEXITED(*status));

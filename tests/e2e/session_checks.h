@@ -27,7 +27,7 @@ inline PtySetup setup_for(Persona persona, const char* program = SAYINGS) {
 }
 
 // Esc as the terminal sends it: a sequence once the kitty keyboard protocol is on.
-inline std::string_view esc_key(Persona persona) { return persona == Persona::kitty ? "\x1b[27u" : "\x1b"; }
+inline std::string_view esc_bytes(Persona persona) { return persona == Persona::kitty ? "\x1b[27u" : "\x1b"; }
 
 inline bool same_modes(const termios& a, const termios& b) {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&

@@ -1,44 +1,35 @@
 // Feeds arbitrary bytes to the library as a driver file next to the program
-// and starts graphics with it: a file either gives graphics on exactly the
-// screen it describes, or a negative code with the display left in text mode.
-#include <unistd.h>
-
+// and starts graphics with it: a file either gives graphics that can be
+// drawn on and left, or a negative code with the display left in text mode.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
+#include <span>
 
-#include "adapter.h"
+#include "console.h"
 #include "graphics.h"
+#include "machine.h"
+#include "runtime.h"
 #include "screen.h"
 
-namespace {
-
-const std::filesystem::path& work_directory() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("fuzz-driver-file-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        std::ofstream file(work_directory() / "CGA.DRV", std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    pc::Console console;
+    console.read_file = [data, size](const char* name, std::span<std::uint8_t> buffer) -> std::int32_t {
+        if (std::strcmp(name, "CGA.DRV") != 0) return pc::FILE_NOT_FOUND;
+        const std::size_t n = std::min(size, buffer.size());
+        std::copy_n(data, n, buffer.begin());
+        return static_cast<std::int32_t>(n);
+    };
+    pc::install_console(std::move(console));
     pc::install_adapter(pc::AdapterKind::cga);
     int driver = DETECT, mode = 0;
-    initgraph(&driver, &mode, work_directory().c_str());
+    initgraph(&driver, &mode, "");
     const pc::Screen screen = pc::capture_screen();
     if (driver < 0) {
         if (screen.graphics) std::abort();
     } else {
         if (driver != CGA || !screen.graphics) std::abort();
-        if (screen.width != getmaxx() + 1 || screen.height != getmaxy() + 1) std::abort();
         if (getmodename(mode)[0] == '\0') std::abort();
         cleardevice();
         settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
@@ -46,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         restorecrtmode();
         if (pc::capture_screen().graphics) std::abort();
     }
+    pc::install_console({});
     return 0;
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-using events = std::vector<term::input_event>;
+using events = std::vector<term::InputEvent>;
 
 constexpr std::size_t max_piece_sizes = 8;
 constexpr std::size_t max_piece = 16;
@@ -36,19 +36,19 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
-term::input_event key(std::uint16_t code) { return {term::input_event::kind::key, code, {}}; }
+term::InputEvent key(std::uint16_t code) { return {term::InputEvent::Kind::key, code, {}}; }
 
 std::span<const std::uint8_t> bytes_of(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 void check_sane(const events& out) {
-    for (const term::input_event& event : out) {
-        if (event.type == term::input_event::kind::key) {
+    for (const term::InputEvent& event : out) {
+        if (event.type == term::InputEvent::Kind::key) {
             require(event.key != 0 && event.key <= last_key_code);
         } else {
             require(!event.reply.empty() && event.reply.front() == '\x1b');
-            require(event.reply.size() <= term::max_string_length);
+            require(event.reply.size() <= term::MAX_STRING_LENGTH);
         }
     }
 }
@@ -58,13 +58,13 @@ struct feeder {
     std::span<const std::uint8_t> piece_sizes;
     std::size_t next_size = 0;
 
-    void feed(term::input_decoder& decoder, std::string_view bytes, events& out) {
+    void feed(term::InputDecoder& decoder, std::string_view bytes, events& out) {
         while (!bytes.empty()) {
             std::size_t size = bytes.size();
             if (!piece_sizes.empty()) size = piece_sizes[next_size++ % piece_sizes.size()] % max_piece + 1;
             size = std::min(size, bytes.size());
             term::decode_input(decoder, bytes_of(bytes.substr(0, size)), out);
-            require(decoder.pending.size() <= term::max_string_length);
+            require(decoder.pending.size() <= term::MAX_STRING_LENGTH);
             require(term::input_pending(decoder) || decoder.pending.empty());
             bytes.remove_prefix(size);
         }
@@ -72,11 +72,11 @@ struct feeder {
 };
 
 void check_raw(std::string_view body, std::span<const std::uint8_t> piece_sizes) {
-    term::input_decoder whole;
+    term::InputDecoder whole;
     events whole_events;
     feeder{}.feed(whole, body, whole_events);
 
-    term::input_decoder pieces;
+    term::InputDecoder pieces;
     events piece_events;
     feeder{piece_sizes}.feed(pieces, body, piece_events);
 
@@ -114,7 +114,7 @@ segment plain_run(reader& r) {
         std::uint8_t b = r.byte() & 0x7F;
         if (b == esc) b = 0x7F;
         s.bytes.push_back(static_cast<char>(b));
-        s.expected->push_back(key(b == 0 ? term::ctrl_at_key : b));
+        s.expected->push_back(key(b == 0 ? term::CTRL_AT_KEY : b));
     }
     return s;
 }
@@ -128,9 +128,9 @@ segment next_segment(reader& r) {
         case 2: return table_key(term_cases::utf8_cases[r.index(term_cases::utf8_cases.size())]);
         case 3: {
             const std::string_view bytes = term_cases::reply_cases[r.index(term_cases::reply_cases.size())];
-            return {std::string(bytes), events{{term::input_event::kind::reply, 0, std::string(bytes)}}, false};
+            return {std::string(bytes), events{{term::InputEvent::Kind::reply, 0, std::string(bytes)}}, false};
         }
-        case 4: return {"\x1b", events{key(term::esc_key)}, true};
+        case 4: return {"\x1b", events{key(pc::ESC_KEY)}, true};
         default: {
             segment garbage{{}, std::nullopt, true};
             const std::size_t length = r.byte() % (2 * max_piece) + 1;
@@ -141,7 +141,7 @@ segment next_segment(reader& r) {
 }
 
 void run_script(const std::vector<segment>& script, std::span<const std::uint8_t> piece_sizes, events& all) {
-    term::input_decoder decoder;
+    term::InputDecoder decoder;
     feeder pieces{piece_sizes};
     for (const segment& s : script) {
         events out;

@@ -171,9 +171,7 @@ TEST(StandardProgram, NoLineNodeOutlivesItsPass) {
 namespace {
 
 TEST(StandardProgram, CgaWithItsDriverFileStartsGraphicsThenIsRefused) {
-    const auto dir = fresh_directory("cga-driver");
-    write_file(dir / "CGA.DRV", cga_driver_image());
-    const auto r = pc::run_session({AdapterKind::cga, 0, {}, dir});
+    const auto r = pc::run_session({AdapterKind::cga, 0, {}, {{"CGA.DRV", bytes_of(cga_driver_image())}}});
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.output, REFUSAL);
     EXPECT_EQ(kinds(r), (std::vector<Kind>{Kind::graphics_on, Kind::graphics_off, Kind::output}));
@@ -194,9 +192,7 @@ namespace {
 
 TEST(StandardProgram, ABadDriverFileIsRefusedWithoutGraphics) {
     for (const bad_driver_file& bad : bad_cga_driver_files()) {
-        const auto dir = fresh_directory("bad-cga-driver");
-        write_file(dir / "CGA.DRV", bad.bytes);
-        const auto r = pc::run_session({AdapterKind::cga, 0, {}, dir});
+        const auto r = pc::run_session({AdapterKind::cga, 0, {}, {{"CGA.DRV", bad.bytes}}});
         EXPECT_EQ(r.status, 255) << bad.what;
         EXPECT_EQ(r.output, REFUSAL) << bad.what;
         EXPECT_EQ(kinds(r), std::vector<Kind>{Kind::output}) << bad.what;

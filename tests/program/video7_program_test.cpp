@@ -2,7 +2,7 @@
 // extended mode is accepted, and the sayings are laid out on 800 x 600.
 #include <gtest/gtest.h>
 
-#include "adapter.h"
+#include "machine.h"
 #include "driver_files.h"
 #include "drivers.h"
 #include "reference_rand.h"
@@ -17,7 +17,7 @@ using Kind = pc::SessionEvent::Kind;
 
 constexpr const char* REFUSAL = "Video 7 Vega VGA video adaptor required\n";
 
-pc::SessionResult run(AdapterKind adapter, std::int32_t time, std::vector<int> keys = {}, std::filesystem::path dir = {}) {
+pc::SessionResult run(AdapterKind adapter, std::int32_t time, std::vector<int> keys = {}, pc::Directory dir = {}) {
     return pc::run_session({adapter, time, std::move(keys), std::move(dir)});
 }
 
@@ -85,9 +85,7 @@ TEST(Video7Program, AdaptersWithoutAHeldDriverAreRefusedWithoutLeavingTextMode) 
 }
 
 TEST(Video7Program, ADriverFileForSuchAnAdapterGivesGraphicsThenTheRefusal) {
-    const auto dir = fresh_directory("video7-herc");
-    write_file(dir / "HERC.DRV", herc_driver_image());
-    const auto r = run(AdapterKind::hercules, 0, {}, dir);
+    const auto r = run(AdapterKind::hercules, 0, {}, {{"HERC.DRV", bytes_of(herc_driver_image())}});
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.output, REFUSAL);
     EXPECT_EQ(kinds(r), (std::vector<Kind>{Kind::graphics_on, Kind::graphics_off, Kind::output}));

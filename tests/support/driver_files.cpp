@@ -1,7 +1,5 @@
 #include "driver_files.h"
 
-#include <fstream>
-
 #include "driver_image.h"
 #include "graphics.h"
 
@@ -26,11 +24,6 @@ std::vector<bad_driver_file> bad_cga_driver_files() {
     oversized.resize(DRIVER_MAX_IMAGE + 100, 0);
     std::vector<std::uint8_t> wrong_count = image;
     wrong_count[5] = 2;
-    std::vector<std::uint8_t> wrong_geometry = image;
-    wrong_geometry[DRIVER_HEADER_SIZE + 6] = 0xE0;   // 480 lines in a 200-line mode
-    wrong_geometry[DRIVER_HEADER_SIZE + 7] = 0x01;
-    wrong_geometry[DRIVER_HEADER_SIZE + 13] = 1;
-    wrong_geometry[DRIVER_HEADER_SIZE + 14] = 0x50;
     std::vector<std::uint8_t> out_of_range = image;
     out_of_range[DRIVER_HEADER_SIZE + 5] = 0x40;      // 16384 pixels wide
     std::vector<std::uint8_t> wrong_mode = image;
@@ -44,20 +37,6 @@ std::vector<bad_driver_file> bad_cga_driver_files() {
         {"wrong count", wrong_count, GR_INVALID_DRIVER},
         {"out-of-range geometry", out_of_range, GR_INVALID_DRIVER},
         {"another driver's name", other_name, GR_INVALID_DRIVER},
-        {"geometry the mode does not have", wrong_geometry, GR_INVALID_MODE},
         {"a mode the card does not have", wrong_mode, GR_INVALID_MODE},
     };
-}
-
-std::filesystem::path write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
-}
-
-std::filesystem::path fresh_directory(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / "sayings-tests" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <vector>
+
+// The bytes of an image, as a file holds them.
+inline std::vector<std::uint8_t> bytes_of(std::span<const std::uint8_t> image) { return {image.begin(), image.end()}; }
 
 // A driver for the CGA's 640 x 200 two-colour mode, named CGA.
 std::span<const std::uint8_t> cga_driver_image();
@@ -17,8 +19,3 @@ struct bad_driver_file {
 };
 std::vector<bad_driver_file> bad_cga_driver_files();
 
-// Writes the bytes as a file and returns its path.
-std::filesystem::path write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-
-// A fresh, empty directory under the system's temporary directory.
-std::filesystem::path fresh_directory(const char* name);

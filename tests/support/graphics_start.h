@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "adapter.h"
+#include "machine.h"
 
 // Registers `driver` (plus the Hercules driver) and the font; returns the
 // driver number initgraph gave, negative when graphics did not start.

@@ -88,6 +88,18 @@ std::optional<std::string> parse(int argc, char** argv, options& o) {
     return std::nullopt;
 }
 
+// The files of a real directory, as the emulated PC's current directory.
+pc::Directory read_directory(const std::filesystem::path& path) {
+    pc::Directory files;
+    if (path.empty()) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+
 // This binary holds one edition; the other edition's capture tool lies beside it.
 int run_other_edition(const std::string& edition, char** argv) {
     const auto self = std::filesystem::read_symlink("/proc/self/exe");
@@ -106,7 +118,7 @@ int main(int argc, char** argv) {
 
     std::error_code error;
     std::filesystem::create_directories(o.out, error);
-    pc::SessionSetup setup{*o.adapter, static_cast<std::int32_t>(*o.time), o.keys, o.driver_dir};
+    pc::SessionSetup setup{*o.adapter, static_cast<std::int32_t>(*o.time), o.keys, read_directory(o.driver_dir)};
     const pc::SessionResult result = pc::run_session(setup);
 
     for (std::size_t i = 0; i < result.screens.size(); ++i) {

@@ -2,14 +2,14 @@
 // display left alone when anything fails.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "adapter.h"
+#include "console.h"
 #include "driver_files.h"
 #include "driver_image.h"
 #include "drivers.h"
 #include "graphics.h"
+#include "machine.h"
 #include "screen.h"
+#include "directory.h"
 
 namespace {
 
@@ -20,13 +20,20 @@ struct Started {
     bool graphics_shown;
 };
 
-// A freshly powered machine with the standard drivers registered.
-Started start(AdapterKind adapter, const char* path = "") {
+// A freshly powered machine with the standard drivers registered, whose
+// current directory holds these files.
+Started start(AdapterKind adapter, const pc::Directory& files = {}, const char* path = "") {
     pc::install_adapter(adapter);
+    pc::Console console;
+    console.read_file = [&files](const char* name, std::span<std::uint8_t> buffer) {
+        return pc::read_directory_file(files, name, buffer);
+    };
+    pc::install_console(std::move(console));
     registerfardriver(egavga_driver_image());
     registerfardriver(herc_driver_image());
     int driver = DETECT, mode = -1;
     initgraph(&driver, &mode, path);
+    pc::install_console({});
     return {driver, mode, pc::capture_screen().graphics};
 }
 
@@ -60,8 +67,7 @@ TEST(Detection, NoAdapterOrAnUnheldDriverLeavesTheDisplayInTextMode) {
     const Started none = start(AdapterKind::none);
     EXPECT_EQ(none.driver, GR_NOT_DETECTED);
     EXPECT_FALSE(none.graphics_shown);
-    const auto empty = fresh_directory("no-drivers");
-    const Started cga = start(AdapterKind::cga, empty.c_str());
+    const Started cga = start(AdapterKind::cga);
     EXPECT_EQ(cga.driver, GR_FILE_NOT_FOUND);
     EXPECT_FALSE(cga.graphics_shown);
     restorecrtmode();
@@ -69,9 +75,7 @@ TEST(Detection, NoAdapterOrAnUnheldDriverLeavesTheDisplayInTextMode) {
 }
 
 TEST(DriverFiles, ADriverFileInTheGivenDirectoryServesItsAdapter) {
-    const auto dir = fresh_directory("cga-upper");
-    write_file(dir / "CGA.DRV", cga_driver_image());
-    const Started s = start(AdapterKind::cga, dir.c_str());
+    const Started s = start(AdapterKind::cga, {{"drivers/CGA.DRV", bytes_of(cga_driver_image())}}, "drivers");
     EXPECT_EQ(s.driver, CGA);
     EXPECT_EQ(s.mode, 4);
     EXPECT_TRUE(s.graphics_shown);
@@ -80,23 +84,18 @@ TEST(DriverFiles, ADriverFileInTheGivenDirectoryServesItsAdapter) {
     EXPECT_STREQ(getmodename(4), "640 x 200 CGA");
     restorecrtmode();
 
-    const auto lower = fresh_directory("cga-lower");
-    write_file(lower / "cga.drv", cga_driver_image());
-    EXPECT_EQ(start(AdapterKind::cga, lower.c_str()).driver, CGA);
+    EXPECT_EQ(start(AdapterKind::cga, {{"cga.drv", bytes_of(cga_driver_image())}}).driver, CGA);
+    restorecrtmode();
+    EXPECT_EQ(start(AdapterKind::cga, {{"drivers/CGA.DRV", bytes_of(cga_driver_image())}}, "drivers/").driver, CGA);
     restorecrtmode();
 }
 
 TEST(DriverFiles, BadFilesGiveANegativeCodeAndNoGraphics) {
     for (const bad_driver_file& bad : bad_cga_driver_files()) {
-        const auto dir = fresh_directory("bad-driver");
-        write_file(dir / "CGA.DRV", bad.bytes);
-        const Started s = start(AdapterKind::cga, dir.c_str());
+        const Started s = start(AdapterKind::cga, {{"CGA.DRV", bad.bytes}});
         EXPECT_EQ(s.driver, bad.error) << bad.what;
         EXPECT_FALSE(s.graphics_shown) << bad.what;
     }
-    const auto dir = fresh_directory("directory-driver");
-    std::filesystem::create_directory(dir / "CGA.DRV");
-    EXPECT_LT(start(AdapterKind::cga, dir.c_str()).driver, 0);
 }
 
 TEST(ModeNames, AreThoseOfTheRunningDriverForItsAdapter) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "adapter.h"
+#include "machine.h"
 #include "drivers.h"
 #include "graphics_start.h"
 #include "graphics.h"

@@ -39,8 +39,8 @@ TEST(AdapterChoice, ColourTerminalsGetTheVgaAndTheRestTheHerculesCard) {
         EXPECT_EQ(adapter_for({c.term, c.colorterm, false}), c.adapter) << "TERM=" << c.term << " COLORTERM=" << c.colorterm;
 }
 
-term::terminal_caps caps(bool kitty, bool sixel, const char* name = "") {
-    term::terminal_caps c;
+term::TerminalCaps caps(bool kitty, bool sixel, const char* name = "") {
+    term::TerminalCaps c;
     c.kitty_graphics = kitty;
     c.sixel = sixel;
     c.name = name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adapter.h"
+#include "machine.h"
 #include "screen.h"
 #include "video_bios.h"
 

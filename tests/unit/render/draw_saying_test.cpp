@@ -5,6 +5,7 @@
 #include <string>
 
 #include "adapter.h"
+#include "machine.h"
 #include "console.h"
 #include "draw_saying.h"
 #include "drivers.h"

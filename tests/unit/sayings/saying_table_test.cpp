@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "adapter.h"
+#include "machine.h"
 #include "drivers.h"
 #include "graphics_start.h"
 #include "graphics.h"

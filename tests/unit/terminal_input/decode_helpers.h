@@ -12,8 +12,8 @@
 
 namespace term {
 
-inline void PrintTo(const input_event& event, std::ostream* os) {
-    if (event.type == input_event::kind::key) {
+inline void PrintTo(const InputEvent& event, std::ostream* os) {
+    if (event.type == InputEvent::Kind::key) {
         *os << "key 0x" << std::hex << event.key << std::dec;
         return;
     }
@@ -37,19 +37,19 @@ inline std::span<const std::uint8_t> bytes_of(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-inline term::input_event key(std::uint16_t code) { return {term::input_event::kind::key, code, {}}; }
-inline term::input_event reply(std::string_view bytes) { return {term::input_event::kind::reply, 0, std::string(bytes)}; }
+inline term::InputEvent key(std::uint16_t code) { return {term::InputEvent::Kind::key, code, {}}; }
+inline term::InputEvent reply(std::string_view bytes) { return {term::InputEvent::Kind::reply, 0, std::string(bytes)}; }
 
-using events = std::vector<term::input_event>;
+using events = std::vector<term::InputEvent>;
 
-inline events decode(term::input_decoder& decoder, std::string_view text) {
+inline events decode(term::InputDecoder& decoder, std::string_view text) {
     events out;
     term::decode_input(decoder, bytes_of(text), out);
     return out;
 }
 
 inline events decode(std::string_view text) {
-    term::input_decoder decoder;
+    term::InputDecoder decoder;
     return decode(decoder, text);
 }
 

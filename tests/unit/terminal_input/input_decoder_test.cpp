@@ -12,7 +12,7 @@
 namespace {
 
 using namespace term_cases;
-using term::input_decoder;
+using term::InputDecoder;
 using term::input_pending;
 
 struct bytes_case {
@@ -22,7 +22,7 @@ struct bytes_case {
 
 TEST(InputDecoder, EverySequenceInTheTablesIsOneKey) {
     auto check = [](const key_case& c) {
-        input_decoder decoder;
+        InputDecoder decoder;
         EXPECT_EQ(decode(decoder, c.bytes), events{key(c.key)}) << testing::PrintToString(std::string(c.bytes));
         EXPECT_FALSE(input_pending(decoder));
     };
@@ -32,7 +32,7 @@ TEST(InputDecoder, EverySequenceInTheTablesIsOneKey) {
 
 TEST(InputDecoder, RepliesComeOutWholeAndNeverAsKeys) {
     for (std::string_view r : reply_cases) {
-        input_decoder decoder;
+        InputDecoder decoder;
         EXPECT_EQ(decode(decoder, r), events{reply(r)}) << testing::PrintToString(std::string(r));
         EXPECT_FALSE(input_pending(decoder));
     }
@@ -53,7 +53,7 @@ TEST(InputDecoder, EveryTruncatedPrefixWaitsWithoutEvents) {
     all.insert(all.end(), unknown_cases.begin(), unknown_cases.end());
     for (std::string_view sequence : all) {
         for (std::size_t length = 1; length < sequence.size(); ++length) {
-            input_decoder decoder;
+            InputDecoder decoder;
             const std::string_view prefix = sequence.substr(0, length);
             EXPECT_EQ(decode(decoder, prefix), events{}) << testing::PrintToString(std::string(prefix));
             EXPECT_TRUE(input_pending(decoder)) << testing::PrintToString(std::string(prefix));
@@ -69,7 +69,7 @@ TEST(InputDecoder, PlainBytesPassThroughInOrder) {
         text.push_back(static_cast<char>(b));
         expected.push_back(key(b == 0 ? 0x103 : static_cast<std::uint16_t>(b)));
     }
-    input_decoder decoder;
+    InputDecoder decoder;
     EXPECT_EQ(decode(decoder, text), expected);
     EXPECT_FALSE(input_pending(decoder));
 }
@@ -77,11 +77,11 @@ TEST(InputDecoder, PlainBytesPassThroughInOrder) {
 TEST(InputDecoder, AltWithAnyAsciiByteIsOneKeyButNeverEsc) {
     for (int b = 0; b < 0x80; ++b) {
         if (b == 0x1B) continue;
-        input_decoder decoder;
+        InputDecoder decoder;
         events out = decode(decoder, std::string{'\033', static_cast<char>(b)});
         term::expire_input(decoder, out);  // ESC [, ESC O, ESC P, ESC ], ESC _ wait for it
         ASSERT_EQ(out.size(), 1u) << b;
-        EXPECT_EQ(out[0].type, term::input_event::kind::key) << b;
+        EXPECT_EQ(out[0].type, term::InputEvent::Kind::key) << b;
         EXPECT_NE(out[0].key, 0) << b;
         EXPECT_NE(out[0].key, 27) << b;
     }
@@ -184,7 +184,7 @@ TEST(InputDecoder, SilenceResolvesWhatIsPending) {
         {"a\033", {key('a'), key(27)}},
     };
     for (const bytes_case& c : cases) {
-        input_decoder decoder;
+        InputDecoder decoder;
         events out = decode(decoder, c.bytes);
         term::expire_input(decoder, out);
         EXPECT_EQ(out, c.expected) << testing::PrintToString(std::string(c.bytes));
@@ -213,11 +213,11 @@ TEST(InputDecoder, OverlongSequencesAreDroppedWithBoundedMemory) {
         {"\033]2;" + std::string(100000, 't') + "\033[Ax", {key(0x148), key('x')}},  // ESC cuts it off
     };
     for (const overlong_case& c : cases) {
-        input_decoder decoder;
+        InputDecoder decoder;
         events out;
         for (char b : c.bytes) {
             term::decode_input(decoder, bytes_of(std::string_view(&b, 1)), out);
-            ASSERT_LE(decoder.pending.size(), term::max_string_length);
+            ASSERT_LE(decoder.pending.size(), term::MAX_STRING_LENGTH);
         }
         EXPECT_EQ(out, c.expected) << c.bytes.substr(0, 8);
         EXPECT_FALSE(input_pending(decoder));
@@ -225,11 +225,11 @@ TEST(InputDecoder, OverlongSequencesAreDroppedWithBoundedMemory) {
 }
 
 TEST(InputDecoder, ControlSequencesStayWithinTheirBound) {
-    input_decoder decoder;
+    InputDecoder decoder;
     events out;
     const std::string sequence = "\033[" + std::string(1000, '9');
     term::decode_input(decoder, bytes_of(sequence), out);
-    EXPECT_LE(decoder.pending.size(), term::max_control_length);
+    EXPECT_LE(decoder.pending.size(), term::MAX_CONTROL_LENGTH);
     EXPECT_TRUE(input_pending(decoder));
     term::expire_input(decoder, out);
     EXPECT_EQ(out, events{});
@@ -270,13 +270,13 @@ TEST(InputDecoder, AnySplitOfTheInputGivesTheSameEvents) {
     ASSERT_EQ(decode(s.bytes), s.expected);
     const std::string_view all = s.bytes;
     for (std::size_t cut = 1; cut < all.size(); ++cut) {
-        input_decoder decoder;
+        InputDecoder decoder;
         events out = decode(decoder, all.substr(0, cut));
         events rest = decode(decoder, all.substr(cut));
         out.insert(out.end(), rest.begin(), rest.end());
         ASSERT_EQ(out, s.expected) << "cut at " << cut;
     }
-    input_decoder decoder;
+    InputDecoder decoder;
     events out;
     for (std::size_t i = 0; i < all.size(); ++i) {
         events one = decode(decoder, all.substr(i, 1));

@@ -9,33 +9,33 @@
 namespace {
 
 using term::parse_reply;
-using term::terminal_reply;
+using term::TerminalReply;
 
 struct reply_case {
     std::string_view bytes;
-    terminal_reply expected;
+    TerminalReply expected;
 };
 
 // Replies as real terminals give them.
 const std::vector<reply_case>& real_replies() {
     static const std::vector<reply_case> cases = {
-        {"\033[?63;1;2;4;6;9;15;16;22;28c", term::device_attributes{{63, 1, 2, 4, 6, 9, 15, 16, 22, 28}, true}},
-        {"\033[?62;c", term::device_attributes{{62}, false}},
-        {"\033[?1;2c", term::device_attributes{{1, 2}, false}},
-        {"\033P>|XTerm(379)\033\\", term::terminal_name{"XTerm(379)"}},
-        {"\033P>|kitty(0.26.5)\033\\", term::terminal_name{"kitty(0.26.5)"}},
-        {"\033P>|tmux 3.3a\033\\", term::terminal_name{"tmux 3.3a"}},
-        {"\033P>|XTerm(379)\x9c", term::terminal_name{"XTerm(379)"}},
-        {"\033_Gi=31;OK\033\\", term::kitty_graphics_ok{true}},
-        {"\033_Gi=31;ENOENT:no such image\033\\", term::kitty_graphics_ok{false}},
-        {"\033_Gi=7;OK\033\\", term::kitty_graphics_ok{false}},
-        {"\033_Gs=1,i=31,v=1;OK\x9c", term::kitty_graphics_ok{true}},
-        {"\033[?1u", term::kitty_keyboard_flags{1}},
-        {"\033[?0u", term::kitty_keyboard_flags{0}},
-        {"\033[4;480;640t", term::text_area_pixels{480, 640}},
-        {"\033[6;16;8t", term::cell_pixels{16, 8}},
-        {"\033[8;30;80t", term::size_cells{30, 80}},
-        {"\033[8;80;30t", term::size_cells{80, 30}},  // tmux swaps them; not undone here
+        {"\033[?63;1;2;4;6;9;15;16;22;28c", term::DeviceAttributes{{63, 1, 2, 4, 6, 9, 15, 16, 22, 28}, true}},
+        {"\033[?62;c", term::DeviceAttributes{{62}, false}},
+        {"\033[?1;2c", term::DeviceAttributes{{1, 2}, false}},
+        {"\033P>|XTerm(379)\033\\", term::TerminalName{"XTerm(379)"}},
+        {"\033P>|kitty(0.26.5)\033\\", term::TerminalName{"kitty(0.26.5)"}},
+        {"\033P>|tmux 3.3a\033\\", term::TerminalName{"tmux 3.3a"}},
+        {"\033P>|XTerm(379)\x9c", term::TerminalName{"XTerm(379)"}},
+        {"\033_Gi=31;OK\033\\", term::KittyGraphicsOk{true}},
+        {"\033_Gi=31;ENOENT:no such image\033\\", term::KittyGraphicsOk{false}},
+        {"\033_Gi=7;OK\033\\", term::KittyGraphicsOk{false}},
+        {"\033_Gs=1,i=31,v=1;OK\x9c", term::KittyGraphicsOk{true}},
+        {"\033[?1u", term::KittyKeyboardFlags{1}},
+        {"\033[?0u", term::KittyKeyboardFlags{0}},
+        {"\033[4;480;640t", term::TextAreaPixels{480, 640}},
+        {"\033[6;16;8t", term::CellPixels{16, 8}},
+        {"\033[8;30;80t", term::SizeCells{30, 80}},
+        {"\033[8;80;30t", term::SizeCells{80, 30}},  // tmux swaps them; not undone here
     };
     return cases;
 }
@@ -49,7 +49,7 @@ TEST(ReplyParser, RejectsEveryTruncatedPrefix) {
     for (const reply_case& c : real_replies()) {
         for (std::size_t length = 0; length < c.bytes.size(); ++length) {
             const std::string_view prefix = c.bytes.substr(0, length);
-            EXPECT_EQ(parse_reply(prefix), terminal_reply{}) << testing::PrintToString(std::string(prefix));
+            EXPECT_EQ(parse_reply(prefix), TerminalReply{}) << testing::PrintToString(std::string(prefix));
         }
     }
 }
@@ -84,7 +84,7 @@ TEST(ReplyParser, RejectsMalformedAndAbsurdReplies) {
         "",
     };
     for (std::string_view bytes : cases)
-        EXPECT_EQ(parse_reply(bytes), terminal_reply{}) << testing::PrintToString(std::string(bytes));
+        EXPECT_EQ(parse_reply(bytes), TerminalReply{}) << testing::PrintToString(std::string(bytes));
 }
 
 }  // namespace

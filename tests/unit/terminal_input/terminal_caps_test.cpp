@@ -19,10 +19,10 @@ TEST(DetectionQuery, AsksEverythingWithDeviceAttributesLast) {
 }
 
 // The host's path: the answer stream through the decoder, replies parsed and folded.
-term::terminal_caps caps_from_answer(std::string_view answer, events& keys) {
-    std::vector<term::terminal_reply> replies;
-    for (term::input_event& event : decode(answer)) {
-        if (event.type == term::input_event::kind::reply) {
+term::TerminalCaps caps_from_answer(std::string_view answer, events& keys) {
+    std::vector<term::TerminalReply> replies;
+    for (term::InputEvent& event : decode(answer)) {
+        if (event.type == term::InputEvent::Kind::reply) {
             replies.push_back(term::parse_reply(event.reply));
         } else {
             keys.push_back(event);
@@ -33,9 +33,9 @@ term::terminal_caps caps_from_answer(std::string_view answer, events& keys) {
 
 TEST(TerminalCaps, FoldsAnXtermAnswerAndKeepsTypedKeys) {
     events keys;
-    const term::terminal_caps caps = caps_from_answer(
+    const term::TerminalCaps caps = caps_from_answer(
         "\033P>|XTerm(379)\033\\q\033[6;16;8t\033[8;30;80t\033[?63;1;2;4;6;9;15;16;22;28c", keys);
-    term::terminal_caps expected;
+    term::TerminalCaps expected;
     expected.sixel = true;
     expected.name = "XTerm(379)";
     expected.cell_height = 16;
@@ -48,11 +48,11 @@ TEST(TerminalCaps, FoldsAnXtermAnswerAndKeepsTypedKeys) {
 
 TEST(TerminalCaps, FoldsAKittyAnswer) {
     events keys;
-    const term::terminal_caps caps = caps_from_answer(
+    const term::TerminalCaps caps = caps_from_answer(
         "\033_Gi=31;OK\033\\\033P>|kitty(0.26.5)\033\\\033[?0u\033[4;480;640t\033[6;16;8t"
         "\033[8;30;80t\033[?62;c",
         keys);
-    term::terminal_caps expected;
+    term::TerminalCaps expected;
     expected.kitty_graphics = true;
     expected.kitty_keyboard = true;
     expected.name = "kitty(0.26.5)";
@@ -67,10 +67,10 @@ TEST(TerminalCaps, FoldsAKittyAnswer) {
 }
 
 TEST(TerminalCaps, NothingToldMeansNothingKnownAndALaterReplyWins) {
-    EXPECT_EQ(term::fold_replies({}), term::terminal_caps{});
-    const std::vector<term::terminal_reply> replies = {
-        term::size_cells{24, 80}, std::monostate{}, term::size_cells{30, 100}};
-    const term::terminal_caps caps = term::fold_replies(replies);
+    EXPECT_EQ(term::fold_replies({}), term::TerminalCaps{});
+    const std::vector<term::TerminalReply> replies = {
+        term::SizeCells{24, 80}, std::monostate{}, term::SizeCells{30, 100}};
+    const term::TerminalCaps caps = term::fold_replies(replies);
     EXPECT_EQ(caps.rows, 30);
     EXPECT_EQ(caps.cols, 100);
 }

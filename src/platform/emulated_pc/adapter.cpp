@@ -1,0 +1,231 @@
+#include "adapter.h"
+#include "machine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "adapter_state.h"
+
+namespace pc {
+
+namespace {
+
+constexpr std::uint16_t PORT_SEQUENCER_INDEX = 0x3C4, PORT_SEQUENCER_DATA = 0x3C5;
+constexpr std::uint16_t PORT_CONTROLLER_INDEX = 0x3CE, PORT_CONTROLLER_DATA = 0x3CF;
+constexpr std::uint16_t PORT_MONO_CRTC_INDEX = 0x3B4, PORT_MONO_CRTC_DATA = 0x3B5;
+constexpr std::uint16_t PORT_COLOUR_CRTC_INDEX = 0x3D4, PORT_COLOUR_CRTC_DATA = 0x3D5;
+constexpr std::uint16_t PORT_MONO_STATUS = 0x3BA, PORT_COLOUR_STATUS = 0x3DA;
+constexpr std::uint16_t PORT_HERCULES_MODE = 0x3B8, PORT_HERCULES_CONFIG = 0x3BF;
+
+constexpr std::uint8_t SEQ_MAP_MASK = 2;
+constexpr std::uint8_t GC_SET_RESET = 0, GC_ENABLE_SET_RESET = 1, GC_READ_MAP = 4, GC_BIT_MASK = 8;
+
+constexpr std::uint8_t HERCULES_GRAPHICS = 0x02, HERCULES_VIDEO_ON = 0x08, HERCULES_ALLOW_GRAPHICS = 0x01;
+
+bool has_mono_crtc(AdapterKind kind) { return kind == AdapterKind::hercules || kind == AdapterKind::ega_mono; }
+bool has_colour_crtc(AdapterKind kind) {
+    return kind == AdapterKind::cga || kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::vga;
+}
+
+std::size_t plane_size(AdapterKind kind) { return kind == AdapterKind::ega64 ? 0x4000 : 0x10000; }
+
+// Where a CPU address lands in the packed memory of a CGA or Hercules card.
+std::uint8_t* packed_byte(AdapterState& s, std::uint16_t segment, std::uint16_t offset) {
+    if (s.kind == AdapterKind::cga && segment == 0xB800) return &s.packed[offset & 0x3FFF];
+    if (s.kind == AdapterKind::hercules) {
+        if (segment == 0xB000) return &s.packed[offset];
+        if (segment == 0xB800) return &s.packed[0x8000u + (offset & 0x7FFF)];
+    }
+    return nullptr;
+}
+
+// Only the cards with planes have plane memory.
+bool planar_address(const AdapterState& s, std::uint16_t segment) { return !s.planes.empty() && segment == 0xA000; }
+
+// Plane sizes are powers of two: an offset past the end wraps around.
+std::size_t plane_offset(const AdapterState& s, std::size_t offset) { return offset & (s.planes.size() - 1); }
+
+// A register's four plane bits spread to whole bytes of an interleaved word.
+constexpr std::array<std::uint32_t, 16> spread_planes() {
+    std::array<std::uint32_t, 16> table{};
+    for (int bits = 0; bits < 16; ++bits)
+        for (int p = 0; p < 4; ++p)
+            if (bits & (1 << p)) table[bits] |= std::uint32_t{0xFF} << (8 * p);
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 16> PLANE_BYTES = spread_planes();
+constexpr std::uint32_t EVERY_PLANE = 0x01010101;
+
+void write_planes(AdapterState& s, std::size_t at, std::uint8_t value) {
+    const std::uint32_t enabled = PLANE_BYTES[s.enable_set_reset];
+    const std::uint32_t data = ((value * EVERY_PLANE) & ~enabled) | (PLANE_BYTES[s.set_reset] & enabled);
+    const std::uint32_t bits = s.bit_mask * EVERY_PLANE;
+    const std::uint32_t written = (data & bits) | (s.latches & ~bits);
+    const std::uint32_t planes = PLANE_BYTES[s.map_mask];
+    s.planes[at] = (s.planes[at] & ~planes) | (written & planes);
+}
+
+void update_hercules(AdapterState& s) {
+    const bool graphics = (s.hercules_config & HERCULES_ALLOW_GRAPHICS) && (s.hercules_mode_control & HERCULES_GRAPHICS) &&
+                          (s.hercules_mode_control & HERCULES_VIDEO_ON);
+    const std::uint8_t wanted = graphics ? MODE_HERCULES_GRAPHICS : MODE_TEXT_MONO;
+    if (s.mode.number == wanted) return;
+    s.mode = *video_mode(wanted);
+    s.bios_mode = MODE_TEXT_MONO;
+    notify_display(s);
+}
+
+}  // namespace
+
+AdapterState& adapter_state() {
+    static AdapterState state;
+    return state;
+}
+
+bool has_planes(AdapterKind kind) {
+    return kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::ega_mono || kind == AdapterKind::vga;
+}
+
+void notify_display(AdapterState& s) {
+    const bool graphics = s.mode.layout != MemoryLayout::text;
+    if (graphics == s.showed_graphics) return;
+    s.showed_graphics = graphics;
+    if (s.display_listener) s.display_listener(graphics);
+}
+
+void enter_mode(AdapterState& s, const VideoMode& mode) {
+    s.mode = mode;
+    std::fill(s.planes.begin(), s.planes.end(), 0);
+    std::fill(s.packed.begin(), s.packed.end(), 0);
+    s.map_mask = 0x0F;
+    s.set_reset = s.enable_set_reset = s.read_map = 0;
+    s.bit_mask = 0xFF;
+    s.latches = 0;
+    s.palette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    s.texts.clear();
+    notify_display(s);
+}
+
+void run_deferred_work(AdapterState& s) {
+    std::function<void()> work;
+    work.swap(s.deferred_work);  // done once: the work's own accesses find nothing owed
+    work();
+}
+
+void defer_until_next_access(std::function<void()> work) { adapter_state().deferred_work = std::move(work); }
+
+void install_adapter(AdapterKind kind) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    auto listener = std::move(s.display_listener);
+    s = AdapterState{};
+    s.display_listener = std::move(listener);
+    s.kind = kind;
+    if (has_planes(kind))
+        s.planes.assign(plane_size(kind), 0);
+    if (kind == AdapterKind::cga) s.packed.assign(0x4000, 0);
+    if (kind == AdapterKind::hercules) s.packed.assign(0x10000, 0);
+    s.bios_mode = has_mono_crtc(kind) ? MODE_TEXT_MONO : MODE_TEXT_COLOUR;
+    s.mode = *video_mode(s.bios_mode);
+}
+
+void on_display_change(std::function<void(bool graphics)> listener) {
+    adapter_state().display_listener = std::move(listener);
+}
+
+std::uint8_t inportb(std::uint16_t port) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    if ((port == PORT_MONO_CRTC_DATA && has_mono_crtc(s.kind)) || (port == PORT_COLOUR_CRTC_DATA && has_colour_crtc(s.kind)))
+        return s.crtc[s.crtc_index & 31];
+    if (port == PORT_MONO_STATUS && has_mono_crtc(s.kind)) {
+        // Bit 7 follows the vertical retrace on a Hercules card only.
+        ++s.status_reads;
+        const bool retrace = s.kind == AdapterKind::hercules && (s.status_reads / 64) % 2;
+        return retrace ? 0x80 : 0x00;
+    }
+    if (port == PORT_COLOUR_STATUS && has_colour_crtc(s.kind)) return (++s.status_reads / 64) % 2 ? 0x09 : 0x00;
+    return 0xFF;
+}
+
+void outportb(std::uint16_t port, std::uint8_t value) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    const bool planes = !s.planes.empty();
+    switch (port) {
+    case PORT_SEQUENCER_INDEX: if (planes) s.sequencer_index = value; return;
+    case PORT_SEQUENCER_DATA:
+        if (planes && s.sequencer_index == SEQ_MAP_MASK) s.map_mask = value & 0x0F;
+        return;
+    case PORT_CONTROLLER_INDEX: if (planes) s.controller_index = value; return;
+    case PORT_CONTROLLER_DATA:
+        if (!planes) return;
+        if (s.controller_index == GC_SET_RESET) s.set_reset = value & 0x0F;
+        if (s.controller_index == GC_ENABLE_SET_RESET) s.enable_set_reset = value & 0x0F;
+        if (s.controller_index == GC_READ_MAP) s.read_map = value & 0x03;
+        if (s.controller_index == GC_BIT_MASK) s.bit_mask = value;
+        return;
+    case PORT_MONO_CRTC_INDEX: if (has_mono_crtc(s.kind)) s.crtc_index = value; return;
+    case PORT_COLOUR_CRTC_INDEX: if (has_colour_crtc(s.kind)) s.crtc_index = value; return;
+    case PORT_MONO_CRTC_DATA: if (has_mono_crtc(s.kind)) s.crtc[s.crtc_index & 31] = value; return;
+    case PORT_COLOUR_CRTC_DATA: if (has_colour_crtc(s.kind)) s.crtc[s.crtc_index & 31] = value; return;
+    case PORT_HERCULES_CONFIG: if (s.kind == AdapterKind::hercules) { s.hercules_config = value; update_hercules(s); } return;
+    case PORT_HERCULES_MODE: if (s.kind == AdapterKind::hercules) { s.hercules_mode_control = value; update_hercules(s); } return;
+    default: return;
+    }
+}
+
+std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    if (planar_address(s, segment)) {
+        s.latches = s.planes[plane_offset(s, offset)];
+        return plane_byte(s.latches, s.read_map);
+    }
+    if (std::uint8_t* byte = packed_byte(s, segment, offset)) return *byte;
+    return 0xFF;
+}
+
+void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    if (planar_address(s, segment)) {
+        write_planes(s, plane_offset(s, offset), value);
+        return;
+    }
+    if (std::uint8_t* byte = packed_byte(s, segment, offset)) *byte = value;
+}
+
+void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    if (planar_address(s, segment)) {
+        const std::size_t at = plane_offset(s, offset);
+        s.latches = s.planes[at];
+        write_planes(s, at, plane_byte(s.latches, s.read_map) | value);
+        return;
+    }
+    if (std::uint8_t* byte = packed_byte(s, segment, offset)) *byte |= value;
+}
+
+void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {
+    AdapterState& s = adapter_state();
+    settle(s);
+    if (planar_address(s, segment) && s.enable_set_reset == 0 && s.bit_mask == 0xFF &&
+        offset + std::size_t{count} <= s.planes.size()) {
+        // With set/reset off and every bit enabled, a store writes the byte
+        // itself to each enabled plane: the latches play no part.
+        const std::uint32_t planes = PLANE_BYTES[s.map_mask];
+        const std::uint32_t written = (value * EVERY_PLANE) & planes;
+        const auto first = s.planes.begin() + offset;
+        if (planes == PLANE_BYTES.back())
+            std::fill_n(first, count, written);
+        else
+            std::for_each(first, first + count, [&](std::uint32_t& word) { word = (word & ~planes) | written; });
+        return;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) pokeb(segment, static_cast<std::uint16_t>(offset + i), value);
+}
+
+}  // namespace pc

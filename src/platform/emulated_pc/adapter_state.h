@@ -1,0 +1,74 @@
+// The registers and memory of the emulated card, shared by the adapter's
+// ports and memory, its BIOS and the screen decoder. Not for use above pc/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "adapter.h"
+#include "machine.h"
+#include "screen.h"
+#include "video_mode.h"
+
+namespace pc {
+
+struct AdapterState {
+    AdapterKind kind = AdapterKind::none;
+    VideoMode mode;                       // the mode the card is in
+    std::uint8_t bios_mode = MODE_TEXT_COLOUR;
+
+    // EGA/VGA: four bit planes, the sequencer's map mask and the graphics
+    // controller's set/reset, read map and bit mask, and the read latches.
+    // The planes are interleaved: each address holds the byte of plane p in
+    // bits 8p to 8p+7 of one word, so a read or write handles all four at
+    // once, as the card does. The latches are kept the same way.
+    std::vector<std::uint32_t> planes;
+    std::uint8_t sequencer_index = 0, map_mask = 0x0F;
+    std::uint8_t controller_index = 0, set_reset = 0, enable_set_reset = 0, read_map = 0, bit_mask = 0xFF;
+    std::uint32_t latches = 0;
+    std::array<std::uint8_t, 16> palette{};
+
+    // CGA and Hercules: one block of memory, bytes as the CPU sees them.
+    std::vector<std::uint8_t> packed;
+
+    // 6845 CRT controller (as far as probes use it) and the Hercules registers.
+    std::uint8_t crtc_index = 0;
+    std::array<std::uint8_t, 32> crtc{};
+    std::uint8_t hercules_config = 0, hercules_mode_control = 0;
+    std::uint32_t status_reads = 0;
+
+    // The lines of text on the screen, as the program reported them.
+    std::vector<ShownText> texts;
+
+    std::function<void(bool)> display_listener;
+    bool showed_graphics = false;
+    std::function<void()> deferred_work;
+};
+
+AdapterState& adapter_state();
+
+void run_deferred_work(AdapterState& state);
+
+// The card about to be used: deferred work is done first.
+inline void settle(AdapterState& state) {
+    if (state.deferred_work) [[unlikely]]
+        run_deferred_work(state);
+}
+
+// True for the cards with EGA/VGA planar memory.
+bool has_planes(AdapterKind kind);
+
+// The byte of `plane` in an interleaved word of the four planes.
+constexpr std::uint8_t plane_byte(std::uint32_t word, int plane) {
+    return static_cast<std::uint8_t>(word >> (8 * plane));
+}
+
+// Puts the card into a mode it supports: memory cleared, registers reset.
+void enter_mode(AdapterState& state, const VideoMode& mode);
+
+// Tells the listener when the card has changed between text and graphics.
+void notify_display(AdapterState& state);
+
+}  // namespace pc

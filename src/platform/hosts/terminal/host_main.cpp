@@ -1,0 +1,51 @@
+// The process entry on Linux: the controlling terminal becomes the emulated
+// PC's display and keyboard, then the program runs. Standard output carries
+// only what the program writes there (its refusal line).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "machine.h"
+#include "adapter_choice.h"
+#include "console.h"
+#include "current_directory.h"
+#include "graphics_session.h"
+#include "host_state.h"
+#include "keyboard.h"
+#include "program.h"
+#include "signals.h"
+#include "tty_device.h"
+
+int main() {
+    host::UniqueFd tty = host::open_controlling_terminal();
+    static host::Host state;
+    state.tty = tty.get();
+    state.facts = host::read_terminal_facts();
+    state.adapter = tty ? host::adapter_for(state.facts) : pc::AdapterKind::none;
+    pc::install_adapter(state.adapter);
+    host::install_signal_handlers();
+
+    pc::on_display_change([](bool graphics) {
+        if (graphics)
+            host::enter_graphics(state);
+        else
+            host::leave_graphics(state);
+    });
+    pc::Console console;
+    console.read_char = [] { return host::read_console_char(state); };
+    console.write_output = [](std::string_view text) { host::write_all(STDOUT_FILENO, text); };
+    console.exit = [](int status) {
+        host::leave_graphics(state);
+        std::fflush(stdout);
+        std::exit(status);
+    };
+    console.clock = [] { return static_cast<std::int32_t>(std::time(nullptr)); };
+    console.read_file = host::read_current_directory_file;
+    pc::install_console(std::move(console));
+
+    const int status = program_main();
+    host::leave_graphics(state);
+    return status;
+}

@@ -1,0 +1,75 @@
+// Reads the replies a terminal gives to the detection queries. Each function
+// takes the bytes of one reply event, as the input decoder delivers them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace term {
+
+// The image id the kitty graphics query uses; its reply carries it back.
+inline constexpr int KITTY_PROBE_IMAGE_ID = 31;
+
+// Numbers beyond this in a reply are taken for garbage.
+inline constexpr int MAX_REPLY_NUMBER = 100000;
+
+// Longest terminal name taken from XTVERSION.
+inline constexpr std::size_t MAX_TERMINAL_NAME_LENGTH = 256;
+
+// The device attribute that announces sixel graphics.
+inline constexpr int SIXEL_ATTRIBUTE = 4;
+
+struct DeviceAttributes {      // DA1: ESC [ ? 63 ; 1 ; 2 ; 4 c
+    std::vector<int> params;
+    bool sixel = false;         // parameter 4
+
+    friend bool operator==(const DeviceAttributes&, const DeviceAttributes&) = default;
+};
+
+struct TerminalName {          // XTVERSION: ESC P > | NAME ST
+    std::string name;
+
+    friend bool operator==(const TerminalName&, const TerminalName&) = default;
+};
+
+struct KittyGraphicsOk {      // ESC _ G i=31 ; OK ST
+    bool ok = false;            // false: an error message, or another image id
+
+    friend bool operator==(const KittyGraphicsOk&, const KittyGraphicsOk&) = default;
+};
+
+struct KittyKeyboardFlags {   // ESC [ ? FLAGS u
+    int flags = 0;
+
+    friend bool operator==(const KittyKeyboardFlags&, const KittyKeyboardFlags&) = default;
+};
+
+struct TextAreaPixels {       // ESC [ 4 ; H ; W t
+    int height = 0, width = 0;
+
+    friend bool operator==(const TextAreaPixels&, const TextAreaPixels&) = default;
+};
+
+struct CellPixels {            // ESC [ 6 ; H ; W t
+    int height = 0, width = 0;
+
+    friend bool operator==(const CellPixels&, const CellPixels&) = default;
+};
+
+struct SizeCells {             // ESC [ 8 ; ROWS ; COLS t
+    int rows = 0, cols = 0;
+
+    friend bool operator==(const SizeCells&, const SizeCells&) = default;
+};
+
+using TerminalReply = std::variant<std::monostate, DeviceAttributes, TerminalName, KittyGraphicsOk,
+                                    KittyKeyboardFlags, TextAreaPixels, CellPixels, SizeCells>;
+
+// The value of one complete reply; monostate for anything malformed,
+// truncated, out of bounds or not one of these replies.
+TerminalReply parse_reply(std::string_view bytes);
+
+}  // namespace term
