@@ -46,7 +46,7 @@ benchmark::internal::Benchmark* fixed(benchmark::internal::Benchmark* b) {
 
 void label(benchmark::State& state, const PixelCase& c) {
     state.SetLabel(std::to_string(c.screen_width) + "x" + std::to_string(c.screen_height) + " to " +
-                   std::to_string(c.placement.width) + "x" + std::to_string(c.placement.height));
+                   std::to_string(c.placement.pixels.width) + "x" + std::to_string(c.placement.pixels.height));
 }
 
 // Sixel commands: each sixel or repeated sixel, colour, carriage return
@@ -89,7 +89,7 @@ int append_output(char* data, int size, void* text) {
 void BM_Libsixel(benchmark::State& state) {
     const PixelCase c = pixel_case(static_cast<int>(state.range(0)));
     const Picture picture =
-        pool_screen(sample::saying_screen(c.screen_width, c.screen_height), c.placement.width, c.placement.height);
+        pool_screen(sample::saying_screen(c.screen_width, c.screen_height), c.placement.pixels.width, c.placement.pixels.height);
     const UsedColours used = used_colours(picture);
     std::vector<unsigned char> palette;
     for (const pc::Rgb colour : used.colours) palette.insert(palette.end(), {colour.r, colour.g, colour.b});
@@ -141,7 +141,7 @@ void BM_Blocks(benchmark::State& state) {
     constexpr const char* GLYPH_NAMES[] = {"half", "quadrants", "sextants", "braille"};
     constexpr const char* DEPTH_NAMES[] = {"24-bit", "256", "16", "mono"};
     state.SetLabel(std::string(GLYPH_NAMES[state.range(0)]) + " " + DEPTH_NAMES[state.range(1)] + " " +
-                   std::to_string(terminal.columns) + "x" + std::to_string(terminal.rows));
+                   std::to_string(terminal.size.columns) + "x" + std::to_string(terminal.size.rows));
 }
 
 const int registered = [] {

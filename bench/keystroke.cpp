@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "adapter.h"
-#include "machine.h"
 #include "blocks.h"
 #include "draw_saying.h"
+#include "graphics_start.h"
 #include "drivers.h"
 #include "graphics.h"
 #include "kitty.h"
@@ -13,7 +12,6 @@
 #include "screen.h"
 #include "sixel.h"
 #include "split_saying.h"
-#include "triplex_font.h"
 #include "video7_driver.h"
 
 namespace bench {
@@ -38,13 +36,7 @@ std::string encode(const pc::Screen& screen, Form form, const term::Terminal& te
 
 }  // namespace
 
-void start_graphics(bool video7) {
-    pc::install_adapter(pc::AdapterKind::vga);
-    registerfardriver(video7 ? video7_driver_image() : egavga_driver_image());
-    registerfarfont(triplex_font_image());
-    int driver = DETECT, mode = 0;
-    initgraph(&driver, &mode, "");
-}
+void start_graphics(bool video7) { ::start_graphics(pc::AdapterKind::vga, video7 ? video7_driver_image() : egavga_driver_image()); }
 
 void stop_graphics() { restorecrtmode(); }
 

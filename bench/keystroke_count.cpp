@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     for (const bench::FormName& f : bench::FORMS)
         if (f.name == std::string_view(argv[at])) form = &f;
     term::Terminal terminal{0, 0, 8, 16};
-    if (!form || std::sscanf(argv[at + 1], "%dx%d", &terminal.columns, &terminal.rows) != 2) return std::fputs(USAGE, stderr), 2;
+    if (!form || std::sscanf(argv[at + 1], "%dx%d", &terminal.size.columns, &terminal.size.rows) != 2) return std::fputs(USAGE, stderr), 2;
     bench::start_graphics(video7);
     const std::size_t bytes = run_all_sayings(form->form, terminal);
     bench::stop_graphics();

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::uint8_t FORMAT_VERSION = 1;
 constexpr std::uint16_t MAX_DIMENSION = 1024;
 constexpr std::uint16_t MAX_ASPECT = 10000;
 constexpr std::size_t WINDOW_BYTES = 0x10000;
@@ -56,28 +55,33 @@ bool valid_geometry(const driver_mode& m) {
 }
 
 bool read_record(std::span<const std::uint8_t> r, driver_mode& m) {
-    m.adapter = r[0];
-    m.mode = r[1];
-    m.flags = r[2];
-    if (m.adapter < 1 || m.adapter > MAX_ADAPTER || m.mode > MAX_MODE || (m.flags & ~MODE_DETECTED)) return false;
-    if (r[3] != static_cast<std::uint8_t>(memory_layout::planar) && r[3] != static_cast<std::uint8_t>(memory_layout::packed)) return false;
-    m.layout = static_cast<memory_layout>(r[3]);
-    m.width = get16(r, 4);
-    m.height = get16(r, 6);
-    m.aspect_x = get16(r, 8);
-    m.aspect_y = get16(r, 10);
-    m.bits_per_pixel = r[12];
-    m.banks = r[13];
-    m.bytes_per_line = get16(r, 14);
-    m.segment = get16(r, 16);
-    if (r[18] < static_cast<std::uint8_t>(mode_set::bios) || r[18] > static_cast<std::uint8_t>(mode_set::hercules)) return false;
-    m.set_method = static_cast<mode_set>(r[18]);
-    m.set_number = r[19];
-    m.colours = r[20];
+    m.adapter = r[RECORD_ADAPTER];
+    m.mode = r[RECORD_MODE];
+    m.flags = r[RECORD_FLAGS];
+    if (m.adapter < 1 || m.adapter > MAX_ADAPTER || m.mode > MAX_MODE || (m.flags & ~(MODE_DETECTED | MODE_NAMES_EVERY_MODE)))
+        return false;
+    const std::uint8_t layout = r[RECORD_LAYOUT];
+    if (layout != static_cast<std::uint8_t>(memory_layout::planar) && layout != static_cast<std::uint8_t>(memory_layout::packed))
+        return false;
+    m.layout = static_cast<memory_layout>(layout);
+    m.width = get16(r, RECORD_WIDTH);
+    m.height = get16(r, RECORD_HEIGHT);
+    m.aspect_x = get16(r, RECORD_ASPECT_X);
+    m.aspect_y = get16(r, RECORD_ASPECT_Y);
+    m.bits_per_pixel = r[RECORD_BITS_PER_PIXEL];
+    m.banks = r[RECORD_BANKS];
+    m.bytes_per_line = get16(r, RECORD_BYTES_PER_LINE);
+    m.segment = get16(r, RECORD_SEGMENT);
+    const std::uint8_t method = r[RECORD_SET_METHOD];
+    if (method < static_cast<std::uint8_t>(mode_set::bios) || method > static_cast<std::uint8_t>(mode_set::hercules)) return false;
+    m.set_method = static_cast<mode_set>(method);
+    m.set_number = r[RECORD_SET_NUMBER];
+    m.colours = r[RECORD_COLOURS];
     if (m.colours != 2 && m.colours != 4 && m.colours != 16) return false;
-    if (r[21] || r[22] || r[23]) return false;
-    if (!valid_mode_name(r.subspan(24, MODE_NAME_SIZE))) return false;
-    for (std::size_t i = 0; i < MODE_NAME_SIZE; ++i) m.name[i] = static_cast<char>(r[24 + i]);
+    for (std::size_t at = RECORD_RESERVED; at < RECORD_MODE_NAME; ++at)
+        if (r[at]) return false;
+    if (!valid_mode_name(r.subspan(RECORD_MODE_NAME, MODE_NAME_SIZE))) return false;
+    for (std::size_t i = 0; i < MODE_NAME_SIZE; ++i) m.name[i] = static_cast<char>(r[RECORD_MODE_NAME + i]);
     return valid_geometry(m);
 }
 
@@ -96,16 +100,16 @@ bool consistent(const std::vector<driver_mode>& modes) {
 
 std::variant<driver_description, int> parse_driver_image(std::span<const std::uint8_t> image) {
     if (image.size() < DRIVER_HEADER_SIZE || image.size() > DRIVER_MAX_IMAGE) return GR_INVALID_DRIVER;
-    if (image[0] != 'G' || image[1] != 'D' || image[2] != 'R' || image[3] != 'V' || image[4] != FORMAT_VERSION)
+    if (image[0] != 'G' || image[1] != 'D' || image[2] != 'R' || image[3] != 'V' || image[HEADER_VERSION] != DRIVER_FORMAT_VERSION)
         return GR_INVALID_DRIVER;
-    const std::size_t count = image[5];
+    const std::size_t count = image[HEADER_MODE_COUNT];
     if (count < 1 || count > DRIVER_MAX_MODES) return GR_INVALID_DRIVER;
-    if (get16(image, 6) != image.size() || image.size() != DRIVER_HEADER_SIZE + count * DRIVER_RECORD_SIZE)
+    if (get16(image, HEADER_LENGTH) != image.size() || image.size() != DRIVER_HEADER_SIZE + count * DRIVER_RECORD_SIZE)
         return GR_INVALID_DRIVER;
-    if (!valid_driver_name(image.subspan(8, DRIVER_NAME_SIZE))) return GR_INVALID_DRIVER;
+    if (!valid_driver_name(image.subspan(HEADER_DRIVER_NAME, DRIVER_NAME_SIZE))) return GR_INVALID_DRIVER;
 
     driver_description description;
-    for (std::size_t i = 0; i < DRIVER_NAME_SIZE; ++i) description.name[i] = static_cast<char>(image[8 + i]);
+    for (std::size_t i = 0; i < DRIVER_NAME_SIZE; ++i) description.name[i] = static_cast<char>(image[HEADER_DRIVER_NAME + i]);
     description.modes.resize(count);
     for (std::size_t r = 0; r < count; ++r)
         if (!read_record(image.subspan(DRIVER_HEADER_SIZE + r * DRIVER_RECORD_SIZE, DRIVER_RECORD_SIZE), description.modes[r]))

@@ -7,7 +7,9 @@
 //   header: 0 "GDRV", 4 version (1), 5 mode count (1..32), 6 total length
 //           (u16, must equal the image's size), 8 driver name (A-Z, 0-9, NUL padded to 8)
 //   record: 0 adapter (driver number), 1 mode number (0..15), 2 flags (bit 0:
-//           the mode detection chooses for this adapter), 3 layout (1 planar,
+//           the mode detection chooses for this adapter; bit 1: while the
+//           driver runs for this adapter, every mode number is named by
+//           this record), 3 layout (1 planar,
 //           2 packed), 4 width, 6 height, 8 aspect x, 10 aspect y (u16 each),
 //           12 bits per pixel (4 planar; 1 or 2 packed), 13 banks (1, 2 or 4),
 //           14 bytes per line, 16 video segment (u16 each), 18 mode-set method
@@ -24,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+inline constexpr std::uint8_t DRIVER_FORMAT_VERSION = 1;
 inline constexpr std::size_t DRIVER_HEADER_SIZE = 16;
 inline constexpr std::size_t DRIVER_RECORD_SIZE = 48;
 inline constexpr std::size_t DRIVER_MAX_MODES = 32;
@@ -31,10 +34,19 @@ inline constexpr std::size_t DRIVER_MAX_IMAGE = DRIVER_HEADER_SIZE + DRIVER_MAX_
 inline constexpr std::size_t DRIVER_NAME_SIZE = 8;
 inline constexpr std::size_t MODE_NAME_SIZE = 24;
 
+// Where each field lies, in the header and in each record.
+inline constexpr std::size_t HEADER_VERSION = 4, HEADER_MODE_COUNT = 5, HEADER_LENGTH = 6, HEADER_DRIVER_NAME = 8;
+inline constexpr std::size_t RECORD_ADAPTER = 0, RECORD_MODE = 1, RECORD_FLAGS = 2, RECORD_LAYOUT = 3,
+                             RECORD_WIDTH = 4, RECORD_HEIGHT = 6, RECORD_ASPECT_X = 8, RECORD_ASPECT_Y = 10,
+                             RECORD_BITS_PER_PIXEL = 12, RECORD_BANKS = 13, RECORD_BYTES_PER_LINE = 14,
+                             RECORD_SEGMENT = 16, RECORD_SET_METHOD = 18, RECORD_SET_NUMBER = 19, RECORD_COLOURS = 20,
+                             RECORD_RESERVED = 21, RECORD_MODE_NAME = 24;
+
 enum class memory_layout : std::uint8_t { planar = 1, packed = 2 };
 enum class mode_set : std::uint8_t { bios = 1, video_seven = 2, hercules = 3 };
 
 inline constexpr std::uint8_t MODE_DETECTED = 0x01;
+inline constexpr std::uint8_t MODE_NAMES_EVERY_MODE = 0x02;
 
 struct driver_mode {
     std::uint8_t adapter = 0;
@@ -79,29 +91,31 @@ constexpr std::array<std::uint8_t, DRIVER_HEADER_SIZE + N * DRIVER_RECORD_SIZE> 
         image[at + 1] = static_cast<std::uint8_t>(value >> 8);
     };
     image[0] = 'G', image[1] = 'D', image[2] = 'R', image[3] = 'V';
-    image[4] = 1;
-    image[5] = static_cast<std::uint8_t>(N);
-    put16(6, static_cast<std::uint16_t>(image.size()));
-    for (std::size_t i = 0; i < name.size() && i < DRIVER_NAME_SIZE; ++i) image[8 + i] = static_cast<std::uint8_t>(name[i]);
+    image[HEADER_VERSION] = DRIVER_FORMAT_VERSION;
+    image[HEADER_MODE_COUNT] = static_cast<std::uint8_t>(N);
+    put16(HEADER_LENGTH, static_cast<std::uint16_t>(image.size()));
+    for (std::size_t i = 0; i < name.size() && i < DRIVER_NAME_SIZE; ++i)
+        image[HEADER_DRIVER_NAME + i] = static_cast<std::uint8_t>(name[i]);
     for (std::size_t r = 0; r < N; ++r) {
         const driver_mode& m = modes[r];
         const std::size_t at = DRIVER_HEADER_SIZE + r * DRIVER_RECORD_SIZE;
-        image[at] = m.adapter;
-        image[at + 1] = m.mode;
-        image[at + 2] = m.flags;
-        image[at + 3] = static_cast<std::uint8_t>(m.layout);
-        put16(at + 4, m.width);
-        put16(at + 6, m.height);
-        put16(at + 8, m.aspect_x);
-        put16(at + 10, m.aspect_y);
-        image[at + 12] = m.bits_per_pixel;
-        image[at + 13] = m.banks;
-        put16(at + 14, m.bytes_per_line);
-        put16(at + 16, m.segment);
-        image[at + 18] = static_cast<std::uint8_t>(m.set_method);
-        image[at + 19] = m.set_number;
-        image[at + 20] = m.colours;
-        for (std::size_t i = 0; i < MODE_NAME_SIZE; ++i) image[at + 24 + i] = static_cast<std::uint8_t>(m.name[i]);
+        image[at + RECORD_ADAPTER] = m.adapter;
+        image[at + RECORD_MODE] = m.mode;
+        image[at + RECORD_FLAGS] = m.flags;
+        image[at + RECORD_LAYOUT] = static_cast<std::uint8_t>(m.layout);
+        put16(at + RECORD_WIDTH, m.width);
+        put16(at + RECORD_HEIGHT, m.height);
+        put16(at + RECORD_ASPECT_X, m.aspect_x);
+        put16(at + RECORD_ASPECT_Y, m.aspect_y);
+        image[at + RECORD_BITS_PER_PIXEL] = m.bits_per_pixel;
+        image[at + RECORD_BANKS] = m.banks;
+        put16(at + RECORD_BYTES_PER_LINE, m.bytes_per_line);
+        put16(at + RECORD_SEGMENT, m.segment);
+        image[at + RECORD_SET_METHOD] = static_cast<std::uint8_t>(m.set_method);
+        image[at + RECORD_SET_NUMBER] = m.set_number;
+        image[at + RECORD_COLOURS] = m.colours;
+        for (std::size_t i = 0; i < MODE_NAME_SIZE; ++i)
+            image[at + RECORD_MODE_NAME + i] = static_cast<std::uint8_t>(m.name[i]);
     }
     return image;
 }

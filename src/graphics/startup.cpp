@@ -98,7 +98,7 @@ const char* getmodename(int mode) {
     const graphics_state& g = graphics();
     if (!g.started) return "";
     for (const driver_mode& m : g.driver.modes)
-        if (m.adapter == g.adapter && m.mode == mode) return m.name.data();
+        if (m.adapter == g.adapter && (m.mode == mode || (m.flags & MODE_NAMES_EVERY_MODE))) return m.name.data();
     return "INVALID MODE";
 }
 

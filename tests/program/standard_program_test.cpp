@@ -2,14 +2,14 @@
 // screens, standard output and the exit status out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "reference_rand.h"
 #include "screen_ink.h"
 #include "console.h"
 #include "driver_files.h"
 #include "sequence_check.h"
+#include "saying_table.h"
 #include "session.h"
 
 namespace {
@@ -28,6 +28,31 @@ std::vector<Kind> kinds(const pc::SessionResult& r) {
     std::vector<Kind> out;
     for (const auto& e : r.events) out.push_back(e.kind);
     return out;
+}
+
+// The report of the text on a screen, as the saying it came from.
+std::string reported_saying(const pc::Screen& screen) {
+    std::string text;
+    for (const pc::ShownText& line : screen.texts) text += (text.empty() ? "" : "\n") + line.text;
+    return text;
+}
+
+TEST(StandardProgram, EachScreenReportsJustTheLinesOfItsSayingInItsColour) {
+    reference_rand draws(clock_showing_first(64));
+    const auto r = run(AdapterKind::vga, clock_showing_first(64), {'a', 'b'});
+    ASSERT_EQ(r.screens.size(), 3u);
+    for (const pc::Screen& screen : r.screens) {
+        EXPECT_EQ(reported_saying(screen), saying_table[draws() % 95]);
+        draws();
+        int baseline = 0;
+        for (const pc::ShownText& line : screen.texts) {
+            EXPECT_EQ(line.colour, 1);
+            EXPECT_GT(line.height, 0);
+            EXPECT_GT(line.baseline, baseline);
+            EXPECT_GE(line.x, 0);
+            baseline = line.baseline;
+        }
+    }
 }
 
 TEST(StandardProgram, EscAsFirstKeyShowsOneSayingAndExitsZero) {

@@ -25,7 +25,7 @@ constexpr auto IMAGE = make_driver_image<8>("EGAVGA", {{
     planar(EGA, 1, true, 350, 0x10, 16, 7292, "640 x 350 EGA"),
     planar(EGA64, 0, true, 200, 0x0E, 16, 4167, "640 x 200 EGA"),
     planar(EGA64, 1, false, 350, 0x10, 4, 7292, "640 x 350 EGA"),
-    planar(EGAMONO, 3, true, 350, 0x0F, 2, 7292, "640 x 350 EGA monochrome"),
+    planar(EGAMONO, 3, true, 350, 0x0F, 2, 7292, "640 x 350 EGA mono"),
     planar(VGA, 0, false, 200, 0x0E, 16, 4167, "640 x 200 VGA"),
     planar(VGA, 1, false, 350, 0x10, 16, 7292, "640 x 350 VGA"),
     planar(VGA, 2, true, 480, 0x12, 16, 10000, "640 x 480 VGA"),

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
+#include "directory.h"
 #include "driver_files.h"
 #include "driver_image.h"
 #include "drivers.h"
 #include "graphics.h"
+#include "graphics_start.h"
 #include "machine.h"
 #include "screen.h"
-#include "directory.h"
+#include "video7_driver.h"
 
 namespace {
 
@@ -102,6 +104,22 @@ TEST(ModeNames, AreThoseOfTheRunningDriverForItsAdapter) {
     start(AdapterKind::vga);
     EXPECT_STREQ(getmodename(2), "640 x 480 VGA");
     EXPECT_STREQ(getmodename(0), "640 x 200 VGA");
+    restorecrtmode();
+}
+
+TEST(ModeNames, TheMonochromeEgaModeIsNamedInFull) {
+    start(AdapterKind::ega_mono);
+    EXPECT_STREQ(getmodename(3), "640 x 350 EGA mono");
+    restorecrtmode();
+}
+
+TEST(ModeNames, TheVideoSevenDriverForAMonochromeEgaNamesEveryModeMono) {
+    ASSERT_GE(start_graphics(AdapterKind::ega_mono, video7_driver_image()), 0);
+    for (const int mode : {0, 1, 2, 3, 4, 9, 15, 200}) EXPECT_STREQ(getmodename(mode), "V7_VEGA_HiEGA MONO") << mode;
+    restorecrtmode();
+    ASSERT_GE(start_graphics(AdapterKind::vga, video7_driver_image()), 0);
+    EXPECT_STREQ(getmodename(2), "V7_VEGA_HiVGA");
+    EXPECT_STREQ(getmodename(4), "INVALID MODE");
     restorecrtmode();
 }
 

@@ -138,9 +138,17 @@ TEST_F(DeferredText, AClearDropsTextNobodySawAndLaterTextStillAppears) {
     EXPECT_FALSE(plane_zero_has_ink());
     outtextxy(300, 300, "HERE");
     outtextxy(300, 400, "TOO");
-    const auto bands = ink_bands(pc::capture_screen());
+    const pc::Screen screen = pc::capture_screen();
+    const auto bands = ink_bands(screen);
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_GT(bands[0].top, 250);
+    // The report of the text follows the pixels: the dropped line is not in it.
+    ASSERT_EQ(screen.texts.size(), 2u);
+    EXPECT_EQ(screen.texts[0].text, "HERE");
+    EXPECT_EQ(screen.texts[1].text, "TOO");
+    EXPECT_EQ(screen.texts[0].colour, 15);
+    cleardevice();
+    EXPECT_TRUE(pc::capture_screen().texts.empty());
 }
 
 }  // namespace

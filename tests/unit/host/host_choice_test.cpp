@@ -9,6 +9,9 @@
 namespace host {
 namespace {
 
+using term::Presentation;
+using term::Protocol;
+
 struct Environment {
     const char* term;
     const char* colorterm;

@@ -111,7 +111,7 @@ struct Style {
 
 void PrintTo(const Style& s, std::ostream* os) {
     *os << "set " << static_cast<int>(s.glyphs) << " depth " << static_cast<int>(s.depth) << " on "
-        << s.terminal.columns << "x" << s.terminal.rows;
+        << s.terminal.size.columns << "x" << s.terminal.size.rows;
 }
 
 class BlockFrames : public ::testing::TestWithParam<Style> {};
@@ -120,11 +120,11 @@ TEST_P(BlockFrames, EveryCellShowsThePooledInkAndNothingElse) {
     const Style& s = GetParam();
     const pc::Screen screen = sample::saying_screen(640, 480);
     const Placement place = place_picture(s.terminal, Surface::cells);
-    Replay term(s.terminal.columns, s.terminal.rows);
+    Replay term(s.terminal.size.columns, s.terminal.size.rows);
     ASSERT_EQ(term.run(blocks_frame(screen, s.terminal, place, s.glyphs, s.depth)), "");
 
     const CellShape shape = cell_shape(s.glyphs);
-    const Picture expected = pool_screen(screen, place.columns * shape.columns, place.rows * shape.rows);
+    const Picture expected = pool_screen(screen, place.cells.columns * shape.columns, place.cells.rows * shape.rows);
     const std::map<char32_t, unsigned> masks = masks_of(s.glyphs);
     std::vector<bool> lit(expected.pixels.size());
     auto light = [&](int column, int row, unsigned mask) {
@@ -134,13 +134,13 @@ TEST_P(BlockFrames, EveryCellShowsThePooledInkAndNothingElse) {
             lit[static_cast<std::size_t>(y) * expected.width + x] = mask & (1u << i);
         }
     };
-    for (int row = 0; row < s.terminal.rows; ++row)
-        for (int column = 0; column < s.terminal.columns; ++column) {
+    for (int row = 0; row < s.terminal.size.rows; ++row)
+        for (int column = 0; column < s.terminal.size.columns; ++column) {
             const Cell& cell = term.at(column, row);
             ASSERT_TRUE(masks.contains(cell.glyph)) << "cell " << column << "," << row << " not drawn";
             const unsigned mask = masks.at(cell.glyph);
-            const bool inside = column >= place.column && column < place.column + place.columns &&
-                                row >= place.row && row < place.row + place.rows;
+            const bool inside = column >= place.column && column < place.column + place.cells.columns &&
+                                row >= place.row && row < place.row + place.cells.rows;
             ASSERT_TRUE(inside || mask == 0) << column << "," << row;
             if (inside) light(column, row, mask);
         }
@@ -177,10 +177,10 @@ TEST_P(BlockColours, EachDepthNamesItsNearestColours) {
     for (int band = 0; band < 3; ++band) sample::draw_line(screen, 0, band * 16 + 8, 63, band * 16 + 8, indices[band]);
     const Terminal terminal{8, 3, 8, 16};
     const Placement place = place_picture(terminal, Surface::cells);
-    Replay term(terminal.columns, terminal.rows);
+    Replay term(terminal.size.columns, terminal.size.rows);
     ASSERT_EQ(term.run(blocks_frame(screen, terminal, place, GlyphSet::sextants, c.depth)), "");
-    for (int row = 0; row < terminal.rows; ++row)
-        for (int column = 0; column < terminal.columns; ++column) {
+    for (int row = 0; row < terminal.size.rows; ++row)
+        for (int column = 0; column < terminal.size.columns; ++column) {
             const Cell& cell = term.at(column, row);
             EXPECT_EQ(cell.background, c.background);
             if (cell.glyph == U' ') continue;

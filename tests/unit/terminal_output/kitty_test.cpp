@@ -139,8 +139,8 @@ struct Frame {
 };
 
 void PrintTo(const Frame& f, std::ostream* os) {
-    *os << f.screen_width << "x" << f.screen_height << " on " << f.terminal.columns << "x" << f.terminal.rows
-        << " cells of " << f.terminal.cell_width << "x" << f.terminal.cell_height;
+    *os << f.screen_width << "x" << f.screen_height << " on " << f.terminal.size.columns << "x" << f.terminal.size.rows
+        << " cells of " << f.terminal.cell.width << "x" << f.terminal.cell.height;
 }
 
 class KittyFrames : public ::testing::TestWithParam<Frame> {};
@@ -160,8 +160,8 @@ TEST_P(KittyFrames, SendsTheScreenShrunkToFitInChunks) {
     EXPECT_EQ(first.at("f"), "100");
     EXPECT_EQ(first.at("i"), "2");
     EXPECT_EQ(first.at("C"), "1");
-    EXPECT_EQ(first.at("c"), std::to_string(place.columns));
-    EXPECT_EQ(first.at("r"), std::to_string(place.rows));
+    EXPECT_EQ(first.at("c"), std::to_string(place.cells.columns));
+    EXPECT_EQ(first.at("r"), std::to_string(place.cells.rows));
     std::string data;
     for (std::size_t i = 0; i + 1 < p.commands.size(); ++i) {
         const Command& c = p.commands[i];

@@ -12,8 +12,8 @@ struct PlacementCase {
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* os) {
-    *os << c.terminal.columns << "x" << c.terminal.rows << " cells of " << c.terminal.cell_width << "x"
-        << c.terminal.cell_height << (c.surface == Surface::pixels ? " pixels" : " cells");
+    *os << c.terminal.size.columns << "x" << c.terminal.size.rows << " cells of " << c.terminal.cell.width << "x"
+        << c.terminal.cell.height << (c.surface == Surface::pixels ? " pixels" : " cells");
 }
 
 class PlacementTable : public ::testing::TestWithParam<PlacementCase> {};
@@ -23,10 +23,10 @@ TEST_P(PlacementTable, FitsCentredRectangle) {
     const Placement p = place_picture(c.terminal, c.surface);
     EXPECT_EQ(p.column, c.expected.column);
     EXPECT_EQ(p.row, c.expected.row);
-    EXPECT_EQ(p.columns, c.expected.columns);
-    EXPECT_EQ(p.rows, c.expected.rows);
-    EXPECT_EQ(p.width, c.expected.width);
-    EXPECT_EQ(p.height, c.expected.height);
+    EXPECT_EQ(p.cells.columns, c.expected.cells.columns);
+    EXPECT_EQ(p.cells.rows, c.expected.cells.rows);
+    EXPECT_EQ(p.pixels.width, c.expected.pixels.width);
+    EXPECT_EQ(p.pixels.height, c.expected.pixels.height);
 }
 
 constexpr Surface PIXELS = Surface::pixels;

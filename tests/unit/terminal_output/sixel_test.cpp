@@ -131,8 +131,8 @@ struct Frame {
 };
 
 void PrintTo(const Frame& f, std::ostream* os) {
-    *os << f.screen_width << "x" << f.screen_height << " on " << f.terminal.columns << "x" << f.terminal.rows
-        << " cells of " << f.terminal.cell_width << "x" << f.terminal.cell_height;
+    *os << f.screen_width << "x" << f.screen_height << " on " << f.terminal.size.columns << "x" << f.terminal.size.rows
+        << " cells of " << f.terminal.cell.width << "x" << f.terminal.cell.height;
 }
 
 class SixelFrames : public ::testing::TestWithParam<Frame> {};
@@ -145,11 +145,11 @@ TEST_P(SixelFrames, DecodesToTheScaledScreen) {
     ASSERT_EQ(d.error, "");
     EXPECT_EQ(d.row, place.row);
     EXPECT_EQ(d.column, place.column);
-    ASSERT_EQ(d.width, place.width);
-    ASSERT_EQ(d.height, place.height);
+    ASSERT_EQ(d.width, place.pixels.width);
+    ASSERT_EQ(d.height, place.pixels.height);
     EXPECT_EQ(d.colours.at(0), (std::array<int, 3>{0, 0, 0}));
 
-    const Picture expected = pool_screen(screen, place.width, place.height);
+    const Picture expected = pool_screen(screen, place.pixels.width, place.pixels.height);
     for (int y = 0; y < d.height; ++y)
         for (int x = 0; x < d.width; ++x)
             ASSERT_EQ(shown(d, x, y), percent(expected.palette[expected.at(x, y)])) << x << "," << y;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "names.h"
+
 namespace host {
 
 namespace {
@@ -20,16 +22,11 @@ std::string environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-bool ends_with(std::string_view text, std::string_view part) {
-    return text.size() >= part.size() && text.substr(text.size() - part.size()) == part;
-}
 
 bool monochrome_name(std::string_view term) {
     if (term.empty() || term == "dumb") return true;
     for (const std::string_view mark : MONOCHROME_MARKS)
-        if (ends_with(term, mark) || (mark.size() > 2 && contains(term, mark))) return true;
+        if (term.ends_with(mark) || (mark.size() > 2 && contains(term, mark))) return true;
     return false;
 }
 

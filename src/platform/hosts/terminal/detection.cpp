@@ -32,43 +32,39 @@ bool is_device_attributes(const term::TerminalReply& reply) {
 
 }  // namespace
 
-void send_detection_queries(Host& host) {
-    const bool tmux = host.facts.tmux;
+void send_detection_queries(int tty, bool tmux, KeyInput& input) {
     std::string queries = term::detection_query();
     if (tmux) queries = term::tmux_passthrough(queries) + without_application_strings(queries);
-    host.attributes_due = tmux ? 2 : 1;
-    host.detected = true;
+    input.attributes_due = tmux ? 2 : 1;
     expect_device_attributes(REPLY_GRACE_MS);
-    write_all(host.tty, queries);
+    write_all(tty, queries);
 }
 
-void collect_detection_replies(Host& host) {
+DetectedTerminal collect_detection_replies(int tty, KeyInput& input) {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::milliseconds(DETECTION_WAIT_MS);
     std::vector<term::TerminalReply> own, outer;
     int attributes_seen = 0;
-    while (attributes_seen < host.attributes_due) {
+    while (attributes_seen < input.attributes_due) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
         if (left <= 0) break;
-        act_on_terminal_end(host.input, wait_for_input(host.tty, host.input, static_cast<int>(left)));
-        for (term::TerminalReply& reply : host.input.replies) {
+        act_on_terminal_end(input, wait_for_input(tty, input, static_cast<int>(left)));
+        for (term::TerminalReply& reply : input.replies) {
             const bool attributes = is_device_attributes(reply);
-            if (attributes_seen < host.attributes_due) (attributes_seen == 0 ? own : outer).push_back(std::move(reply));
+            if (attributes_seen < input.attributes_due) (attributes_seen == 0 ? own : outer).push_back(std::move(reply));
             if (attributes) ++attributes_seen;
         }
-        host.input.replies.clear();
+        input.replies.clear();
     }
-    host.attributes_due -= attributes_seen;
-    if (host.attributes_due == 0) device_attributes_received();
-    host.terminal.own = term::fold_replies(own);
-    host.terminal.outer = term::fold_replies(outer);
-    host.terminal.outer_answered = attributes_seen >= 2;
+    input.attributes_due -= attributes_seen;
+    if (input.attributes_due == 0) device_attributes_received();
+    return {term::fold_replies(own), term::fold_replies(outer), attributes_seen >= 2};
 }
 
-void note_late_replies(Host& host) {
-    for (const term::TerminalReply& reply : host.input.replies)
-        if (host.attributes_due > 0 && is_device_attributes(reply) && --host.attributes_due == 0) device_attributes_received();
-    host.input.replies.clear();
+void note_late_replies(KeyInput& input) {
+    for (const term::TerminalReply& reply : input.replies)
+        if (input.attributes_due > 0 && is_device_attributes(reply) && --input.attributes_due == 0) device_attributes_received();
+    input.replies.clear();
 }
 
 }  // namespace host

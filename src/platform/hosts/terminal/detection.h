@@ -7,21 +7,23 @@
 // Keys typed meanwhile stay in the input, in order.
 #pragma once
 
-#include "host_state.h"
+#include "key_input.h"
+#include "presentation_choice.h"
 
 namespace host {
 
 // How long the answers are waited for.
 inline constexpr int DETECTION_WAIT_MS = 200;
 
-// Sends the queries and notes the device attributes replies now due.
-void send_detection_queries(Host& host);
+// Sends the queries (`tmux`: the terminal is a tmux pane) and notes the
+// device attributes replies now due.
+void send_detection_queries(int tty, bool tmux, KeyInput& input);
 
-// Waits for the answers and folds them into host.terminal.
-void collect_detection_replies(Host& host);
+// Waits for the answers and folds them together.
+DetectedTerminal collect_detection_replies(int tty, KeyInput& input);
 
 // Counts device attributes replies among input.replies that came after the
-// detection; done once none is due any more.
-void note_late_replies(Host& host);
+// detection, dropping them all; done once none is due any more.
+void note_late_replies(KeyInput& input);
 
 }  // namespace host

@@ -19,14 +19,14 @@ constexpr std::string_view KITTY_DELETE_ALL_IMAGES = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
 }  // namespace
 
-ScreenModes screen_modes(const Presentation& presentation, bool kitty_keyboard) {
+ScreenModes screen_modes(const term::Presentation& presentation, bool kitty_keyboard) {
     ScreenModes modes;
     modes.enter += ALTERNATE_SCREEN_ON;
     modes.enter += CURSOR_HIDDEN;
     if (kitty_keyboard) modes.enter += KITTY_KEYBOARD_PUSH;
 
     modes.leave += CLOSE_CUT_FRAME;
-    if (presentation.protocol == Protocol::kitty)
+    if (presentation.protocol == term::Protocol::kitty)
         modes.leave += presentation.through_tmux ? term::tmux_passthrough(KITTY_DELETE_ALL_IMAGES) : std::string(KITTY_DELETE_ALL_IMAGES);
     if (kitty_keyboard) modes.leave += KITTY_KEYBOARD_POP;
     modes.leave += CURSOR_SHOWN;
@@ -34,46 +34,42 @@ ScreenModes screen_modes(const Presentation& presentation, bool kitty_keyboard) 
     return modes;
 }
 
-void enter_graphics(Host& host) {
-    host.graphics = true;
-    host.frame_stale = true;
-    host.drawn_on = {};
-    if (host.tty < 0) return;
-    wait_until_foreground(host.tty);
-    const bool first_time = !host.detected;
+void enter_graphics(GraphicsSession& session, int tty, const TerminalFacts& facts, pc::AdapterKind adapter,
+                    KeyInput& input) {
+    session.graphics = true;
+    if (tty < 0) return;
+    wait_until_foreground(tty);
+    const bool first_time = !session.detected;
     {
         SignalBlock block;
-        if (!enter_raw_mode(host.tty)) return;
-        if (first_time) send_detection_queries(host);
+        if (!enter_raw_mode(tty)) return;
+        if (first_time) send_detection_queries(tty, facts.tmux, input);
+        session.detected = true;
     }
     if (first_time) {
-        collect_detection_replies(host);
-        host.presentation = choose_presentation(host.terminal, host.facts, host.adapter);
-        ScreenModes modes = screen_modes(host.presentation, host.terminal.own.kitty_keyboard);
-        host.enter_modes = std::move(modes.enter);
-        host.leave_modes = std::move(modes.leave);
+        session.terminal = collect_detection_replies(tty, input);
+        session.presentation = choose_presentation(session.terminal, facts, adapter);
+        session.modes = screen_modes(session.presentation, session.terminal.own.kitty_keyboard);
     }
     SignalBlock block;
-    set_screen_modes(host.enter_modes, host.leave_modes);
+    set_screen_modes(session.modes.enter, session.modes.leave);
 }
 
-void leave_graphics(Host& host) {
-    host.graphics = false;
+void leave_graphics(GraphicsSession& session) {
+    session.graphics = false;
     SignalBlock block;
     restore_terminal_now();
 }
 
-void resume_graphics(Host& host) {
-    host.frame_stale = true;
-    host.drawn_on = {};
-    if (!host.graphics || host.tty < 0) return;
+void resume_graphics(const GraphicsSession& session, int tty) {
+    if (!session.graphics || tty < 0) return;
     if (modes_applied()) {
         reassert_raw_mode();
         return;
     }
-    wait_until_foreground(host.tty);
+    wait_until_foreground(tty);
     SignalBlock block;
-    if (enter_raw_mode(host.tty)) set_screen_modes(host.enter_modes, host.leave_modes);
+    if (enter_raw_mode(tty)) set_screen_modes(session.modes.enter, session.modes.leave);
 }
 
 }  // namespace host

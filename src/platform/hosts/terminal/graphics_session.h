@@ -11,7 +11,11 @@
 
 #include <string>
 
-#include "host_state.h"
+#include "adapter_choice.h"
+#include "frame.h"
+#include "key_input.h"
+#include "machine.h"
+#include "presentation_choice.h"
 
 namespace host {
 
@@ -20,14 +24,27 @@ struct ScreenModes {
     std::string leave;
 };
 
-ScreenModes screen_modes(const Presentation& presentation, bool kitty_keyboard);
+ScreenModes screen_modes(const term::Presentation& presentation, bool kitty_keyboard);
 
-// Called when the emulated card changes between text and graphics.
-void enter_graphics(Host& host);
-void leave_graphics(Host& host);
+// What the session keeps: whether graphics are on, and what the queries,
+// sent once per run, decided.
+struct GraphicsSession {
+    bool graphics = false;
+    bool detected = false;
+    DetectedTerminal terminal;
+    term::Presentation presentation;
+    ScreenModes modes;
+};
+
+// Called when the emulated card changes between text and graphics. The
+// first entering asks the terminal what it can do, reading replies (and
+// keys typed meanwhile) into `input`.
+void enter_graphics(GraphicsSession& session, int tty, const TerminalFacts& facts, pc::AdapterKind adapter,
+                    KeyInput& input);
+void leave_graphics(GraphicsSession& session);
 
 // After a continue: the modes go on again (the shell may have changed them
-// while the process was stopped) and the next wait redraws.
-void resume_graphics(Host& host);
+// while the process was stopped).
+void resume_graphics(const GraphicsSession& session, int tty);
 
 }  // namespace host

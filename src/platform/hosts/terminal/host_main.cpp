@@ -12,15 +12,15 @@
 #include "console.h"
 #include "current_directory.h"
 #include "graphics_session.h"
-#include "host_state.h"
-#include "keyboard.h"
 #include "program.h"
 #include "signals.h"
+#include "terminal_host.h"
 #include "tty_device.h"
+#include "wait_loop.h"
 
 int main() {
     host::UniqueFd tty = host::open_controlling_terminal();
-    static host::Host state;
+    static host::TerminalHost state;
     state.tty = tty.get();
     state.facts = host::read_terminal_facts();
     state.adapter = tty ? host::adapter_for(state.facts) : pc::AdapterKind::none;
@@ -28,16 +28,18 @@ int main() {
     host::install_signal_handlers();
 
     pc::on_display_change([](bool graphics) {
+        state.frames.stale = true;
+        state.frames.history.drawn_on = {};
         if (graphics)
-            host::enter_graphics(state);
+            host::enter_graphics(state.session, state.tty, state.facts, state.adapter, state.input);
         else
-            host::leave_graphics(state);
+            host::leave_graphics(state.session);
     });
     pc::Console console;
     console.read_char = [] { return host::read_console_char(state); };
     console.write_output = [](std::string_view text) { host::write_all(STDOUT_FILENO, text); };
     console.exit = [](int status) {
-        host::leave_graphics(state);
+        host::leave_graphics(state.session);
         std::fflush(stdout);
         std::exit(status);
     };
@@ -46,6 +48,6 @@ int main() {
     pc::install_console(std::move(console));
 
     const int status = program_main();
-    host::leave_graphics(state);
+    host::leave_graphics(state.session);
     return status;
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <span>
 
-#include "pc_keys.h"
+#include "key_codes.h"
 #include "signals.h"
 
 namespace host {
@@ -20,7 +20,8 @@ constexpr std::size_t READ_SIZE = 4096;
 void take_events(KeyInput& input, const std::vector<term::InputEvent>& events) {
     for (const term::InputEvent& event : events) {
         if (event.type == term::InputEvent::Kind::key) {
-            push_key(input, event.key);
+            const pc::ConsoleChars chars = pc::console_chars(event.key);
+            input.chars.insert(input.chars.end(), chars.chars.begin(), chars.chars.begin() + chars.count);
             continue;
         }
         term::TerminalReply reply = term::parse_reply(event.reply);
@@ -67,22 +68,13 @@ InputWait wait_for_input(int tty, KeyInput& input, int timeout_ms) {
 
 void act_on_terminal_end(KeyInput& input, InputWait got) {
     if (got == InputWait::hang_up) end_by_signal(SIGHUP);
-    if (got == InputWait::end_of_input) push_key(input, pc::ESC_KEY);
+    if (got == InputWait::end_of_input) input.chars.push_back(pc::ESC_KEY);
 }
 
 void expire_pending(KeyInput& input) {
     std::vector<term::InputEvent> events;
     term::expire_input(input.decoder, events);
     take_events(input, events);
-}
-
-void push_key(KeyInput& input, std::uint16_t key) {
-    if (key & pc::EXTENDED_KEY) {
-        input.chars.push_back(0);
-        input.chars.push_back(static_cast<std::uint8_t>(key & 0xFF));
-    } else {
-        input.chars.push_back(static_cast<std::uint8_t>(key));
-    }
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 // Bytes from the terminal, read as they come and decoded into the console's
-// characters and the terminal's replies to queries.
+// characters and the terminal's replies to queries, and the count of replies
+// still due.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@ struct KeyInput {
     term::InputDecoder decoder;
     std::deque<std::uint8_t> chars;             // console characters not yet taken
     std::vector<term::TerminalReply> replies;  // replies not yet looked at, in order
+    int attributes_due = 0;                     // device attributes replies still expected
 };
 
 enum class InputWait {
@@ -38,7 +40,5 @@ void act_on_terminal_end(KeyInput& input, InputWait got);
 // After a silence: whatever the decoder held (a lone ESC) comes out.
 void expire_pending(KeyInput& input);
 
-// Adds a key as the console delivers it: a character, or 0 then the scan code.
-void push_key(KeyInput& input, std::uint16_t key);
 
 }  // namespace host

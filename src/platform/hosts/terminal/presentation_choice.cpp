@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "names.h"
+
 namespace host {
 
 namespace {
@@ -11,15 +13,6 @@ constexpr std::array<std::string_view, 6> DIRECT_COLOUR_TERMINALS{"kitty", "WezT
 constexpr std::array<std::string_view, 3> PALETTE_256_TERMINALS{"XTerm", "tmux", "screen"};
 constexpr std::array<std::string_view, 3> SEXTANT_TERMINALS{"kitty", "WezTerm", "foot"};
 constexpr std::array<std::string_view, 1> QUADRANT_TERMINALS{"XTerm"};
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-template <std::size_t N>
-bool named_one_of(std::string_view name, const std::array<std::string_view, N>& names) {
-    for (const std::string_view known : names)
-        if (name.starts_with(known)) return true;
-    return false;
-}
 
 term::ColourDepth colour_depth(std::string_view name, const TerminalFacts& facts, pc::AdapterKind adapter) {
     if (adapter == pc::AdapterKind::hercules) return term::ColourDepth::monochrome;
@@ -42,28 +35,28 @@ bool inside_tmux(const TerminalFacts& facts, const term::TerminalCaps& own) {
     return facts.tmux || std::string_view(own.name).starts_with("tmux");
 }
 
-Presentation choose_presentation(const DetectedTerminal& detected, const TerminalFacts& facts, pc::AdapterKind adapter) {
+term::Presentation choose_presentation(const DetectedTerminal& detected, const TerminalFacts& facts, pc::AdapterKind adapter) {
     const bool tmux = inside_tmux(facts, detected.own);
     // The glyphs are drawn by the terminal outside tmux, when it is known.
     const std::string_view renderer = tmux && detected.outer_answered ? detected.outer.name : detected.own.name;
-    Presentation p;
+    term::Presentation p;
     p.glyphs = glyph_set(renderer);
     p.depth = colour_depth(renderer, facts, adapter);
     if (!tmux) {
-        if (detected.own.kitty_graphics) p.protocol = Protocol::kitty;
-        else if (detected.own.sixel) p.protocol = Protocol::sixel;
+        if (detected.own.kitty_graphics) p.protocol = term::Protocol::kitty;
+        else if (detected.own.sixel) p.protocol = term::Protocol::sixel;
         return p;
     }
     // tmux itself answers nothing about kitty graphics: such an answer came
     // from outside, like everything after tmux's own device attributes.
     const bool outer_kitty = detected.own.kitty_graphics || (detected.outer_answered && detected.outer.kitty_graphics);
     if (detected.own.sixel) {
-        p.protocol = Protocol::sixel;
+        p.protocol = term::Protocol::sixel;
     } else if (outer_kitty) {
-        p.protocol = Protocol::kitty;
+        p.protocol = term::Protocol::kitty;
         p.through_tmux = true;
     } else if (detected.outer_answered && detected.outer.sixel) {
-        p.protocol = Protocol::sixel;
+        p.protocol = term::Protocol::sixel;
         p.through_tmux = true;
     }
     return p;

@@ -16,10 +16,9 @@
 // quadrants on xterm.
 #pragma once
 
-#include "machine.h"
 #include "adapter_choice.h"
-#include "blocks.h"
-#include "glyphs.h"
+#include "frame.h"
+#include "machine.h"
 #include "terminal_caps.h"
 
 namespace host {
@@ -32,18 +31,9 @@ struct DetectedTerminal {
     bool outer_answered = false;
 };
 
-enum class Protocol { kitty, sixel, blocks };
-
-struct Presentation {
-    Protocol protocol = Protocol::blocks;
-    bool through_tmux = false;  // wrap frames in tmux's passthrough
-    term::GlyphSet glyphs = term::GlyphSet::half_blocks;
-    term::ColourDepth depth = term::ColourDepth::ansi16;
-};
-
 // Inside tmux: TMUX is set, or the terminal names itself tmux.
 bool inside_tmux(const TerminalFacts& facts, const term::TerminalCaps& own);
 
-Presentation choose_presentation(const DetectedTerminal& detected, const TerminalFacts& facts, pc::AdapterKind adapter);
+term::Presentation choose_presentation(const DetectedTerminal& detected, const TerminalFacts& facts, pc::AdapterKind adapter);
 
 }  // namespace host

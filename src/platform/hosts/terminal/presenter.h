@@ -1,24 +1,26 @@
 // Shows the emulated screen on the terminal: the 4:3 picture as large as
-// the terminal allows, centred, black around it, in the presentation's
-// protocol, each frame wrapped in synchronized output.
+// the terminal allows, centred, black around it, in the session's
+// presentation, each frame wrapped in synchronized output.
 #pragma once
 
-#include <string>
-
-#include "host_state.h"
+#include "frame.h"
 #include "placement.h"
+#include "presentation_choice.h"
 
 namespace host {
 
-// The terminal's size in cells and the size of a cell in pixels, asked now.
-term::Terminal terminal_geometry(const Host& host);
+// What the presenter keeps between frames.
+struct FrameState {
+    bool stale = true;  // the screen may differ from the last frame
+    term::FrameHistory history;
+};
 
-// Erases, in black, every cell outside the placement (every cell, for an
-// empty placement).
-std::string black_around(const term::Terminal& terminal, const term::Placement& placement, term::ColourDepth depth);
+// The terminal's size in cells and the size of a cell in pixels, asked now,
+// with what the queries told for what the kernel does not know.
+term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected);
 
 // Captures the screen and writes one frame; gives up on the frame when the
 // terminal leaves our modes meanwhile (a stop or an ending signal).
-void present_screen(Host& host);
+void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames);
 
 }  // namespace host

@@ -116,17 +116,17 @@ std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, con
                          GlyphSet glyphs, ColourDepth depth) {
     const CellShape shape = cell_shape(glyphs);
     const bool drawn = !placement.empty() && screen.width > 0 && screen.height > 0;
-    const Picture sub = drawn ? pool_screen(screen, placement.columns * shape.columns, placement.rows * shape.rows)
+    const Picture sub = drawn ? pool_screen(screen, placement.cells.columns * shape.columns, placement.cells.rows * shape.rows)
                               : Picture{};
     const std::array<bool, 16> ink = ink_indices(screen.palette);
     std::array<std::string, 16> colours;
     for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = foreground(screen.palette[i], depth);
 
     std::string out = frame_start(depth);
-    std::vector<Cell> cells(static_cast<std::size_t>(drawn ? placement.columns : 0));
+    std::vector<Cell> cells(static_cast<std::size_t>(drawn ? placement.cells.columns : 0));
     const std::string* current = nullptr;
-    for (int row = 0; row < terminal.rows; ++row) {
-        const bool inside = drawn && row >= placement.row && row < placement.row + placement.rows;
+    for (int row = 0; row < terminal.size.rows; ++row) {
+        const bool inside = drawn && row >= placement.row && row < placement.row + placement.cells.rows;
         if (inside) cells_of_row(sub, shape, ink, row - placement.row, cells);
         std::size_t first = 0;
         while (inside && first < cells.size() && cells[first].mask == 0) ++first;

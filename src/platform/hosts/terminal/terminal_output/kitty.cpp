@@ -26,9 +26,9 @@ void append_transmission(std::string& out, const std::string& data, const Placem
             out += "a=T,f=100,t=d,C=1,i=";
             append_number(out, id);
             out += ",c=";
-            append_number(out, p.columns);
+            append_number(out, p.cells.columns);
             out += ",r=";
-            append_number(out, p.rows);
+            append_number(out, p.cells.rows);
             out += ',';
         }
         out += QUIET;
@@ -53,8 +53,8 @@ void append_deletion(std::string& out, int id) {
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images) {
     std::string out;
     if (!placement.empty() && screen.width > 0 && screen.height > 0) {
-        const Picture picture = pool_screen(screen, std::min(screen.width, placement.width),
-                                            std::min(screen.height, placement.height));
+        const Picture picture = pool_screen(screen, std::min(screen.width, placement.pixels.width),
+                                            std::min(screen.height, placement.pixels.height));
         append_cursor_to(out, placement.row, placement.column);
         append_transmission(out, base64(indexed_png(picture)), placement, images.shown);
     }

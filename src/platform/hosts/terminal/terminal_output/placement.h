@@ -12,29 +12,42 @@ inline constexpr int ASSUMED_CELL_HEIGHT = 16;
 // Sixel images are painted in bands of this many pixel rows.
 inline constexpr int PIXEL_ROWS_PER_BAND = 6;
 
-struct Terminal {
+// A size counted in character cells.
+struct CellSize {
     int columns = 0;
     int rows = 0;
-    int cell_width = 0;
-    int cell_height = 0;
+    friend bool operator==(const CellSize&, const CellSize&) = default;
+};
+
+// A size counted in pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// The terminal's shape: its size in cells and the size of one cell.
+struct Terminal {
+    CellSize size;
+    PixelSize cell;
+    friend bool operator==(const Terminal&, const Terminal&) = default;
 };
 
 // What the picture is drawn with: pixels (an image) or character cells.
 enum class Surface { pixels, cells };
 
-// Cells are counted from 0. For pixels, `width` x `height` is the image (its
-// height a whole number of bands) and the cells are those it touches; it
-// never reaches the last row, where a terminal could scroll. For cells the
-// picture covers all `columns` x `rows` cells and `width` x `height` is that
-// area in pixels. An empty placement (all zero) means nothing fits.
+// The cell the picture starts at, counted from 0, and how many cells and
+// pixels it covers. For pixels, `pixels` is the image (its height a whole
+// number of bands) and `cells` those it touches; it never reaches the last
+// row, where a terminal could scroll. For cells the picture covers all of
+// `cells` and `pixels` is that area in pixels. An empty placement (all
+// zero) means nothing fits.
 struct Placement {
     int column = 0;
     int row = 0;
-    int columns = 0;
-    int rows = 0;
-    int width = 0;
-    int height = 0;
-    bool empty() const { return columns <= 0 || rows <= 0; }
+    CellSize cells;
+    PixelSize pixels;
+    bool empty() const { return cells.columns <= 0 || cells.rows <= 0; }
 };
 
 Placement place_picture(const Terminal& terminal, Surface surface);

@@ -245,22 +245,22 @@ std::string sixel_frame(const pc::Screen& screen, const Placement& placement) {
     std::string out;
     if (placement.empty() || screen.width <= 0 || screen.height <= 0) return out;
     // Growing, the screen is read as it is; shrinking, it is pooled first.
-    const bool grows = placement.width >= screen.width && placement.height >= screen.height;
+    const bool grows = placement.pixels.width >= screen.width && placement.pixels.height >= screen.height;
     Picture pooled;
-    if (!grows) pooled = pool_screen(screen, placement.width, placement.height);
-    const Source source = grows ? nearest_source(screen.pixels.data(), screen.width, screen.height, placement.width,
-                                                 placement.height)
+    if (!grows) pooled = pool_screen(screen, placement.pixels.width, placement.pixels.height);
+    const Source source = grows ? nearest_source(screen.pixels.data(), screen.width, screen.height, placement.pixels.width,
+                                                 placement.pixels.height)
                                 : nearest_source(pooled.pixels.data(), pooled.width, pooled.height, pooled.width,
                                                  pooled.height);
     const UsedColours used = grows ? used_colours(screen.pixels, screen.palette) : used_colours(pooled);
     append_cursor_to(out, placement.row, placement.column);
     out += IMAGE_START;
-    append_number(out, placement.width);
+    append_number(out, placement.pixels.width);
     out += ';';
-    append_number(out, placement.height);
+    append_number(out, placement.pixels.height);
     append_colour_definitions(out, used.colours);
-    BandWriter writer(source, used, placement.height, out);
-    for (int top = 0; top < placement.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
+    BandWriter writer(source, used, placement.pixels.height, out);
+    for (int top = 0; top < placement.pixels.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
     out += STRING_TERMINATOR;
     return out;
 }

@@ -1,28 +1,31 @@
-#include "keyboard.h"
+#include "wait_loop.h"
 
 #include "detection.h"
-#include "graphics_session.h"
-#include "pc_keys.h"
-#include "presenter.h"
+#include "key_codes.h"
 #include "signals.h"
 
 namespace host {
 
 namespace {
 
-void take_signal_news(Host& host) {
-    if (take_continue()) resume_graphics(host);
-    if (take_resize()) host.frame_stale = true;
+// A continue puts the modes back; both it and a resize call for a new frame.
+void take_signal_news(TerminalHost& host) {
+    if (take_continue()) {
+        host.frames.stale = true;
+        host.frames.history.drawn_on = {};
+        resume_graphics(host.session, host.tty);
+    }
+    if (take_resize()) host.frames.stale = true;
 }
 
-void take_input(Host& host, InputWait got) {
+void take_input(TerminalHost& host, InputWait got) {
     act_on_terminal_end(host.input, got);
-    note_late_replies(host);
+    note_late_replies(host.input);
 }
 
 }  // namespace
 
-int read_console_char(Host& host) {
+int read_console_char(TerminalHost& host) {
     if (host.tty < 0) return pc::ESC_KEY;
     // Keys typed ahead are served one by one, each after a look at the
     // terminal, so a hang-up ends the program at once, not after them all.
@@ -39,16 +42,16 @@ int read_console_char(Host& host) {
             take_input(host, got);
             continue;
         }
-        if (host.frame_stale) {
-            host.frame_stale = false;
-            present_screen(host);
+        if (host.frames.stale) {
+            host.frames.stale = false;
+            present_screen(host.tty, host.session.terminal, host.session.presentation, host.frames);
             continue;
         }
         take_input(host, wait_for_input(host.tty, host.input, -1));
     }
     const int c = host.input.chars.front();
     host.input.chars.pop_front();
-    host.frame_stale = true;
+    host.frames.stale = true;
     return c;
 }
 

@@ -1,0 +1,43 @@
+// A whole frame: the emulated screen in the chosen presentation, the cells
+// around the picture made black, the whole wrapped for tmux where needed
+// and in synchronized output.
+#pragma once
+
+#include <string>
+
+#include "blocks.h"
+#include "glyphs.h"
+#include "kitty.h"
+#include "placement.h"
+#include "screen.h"
+
+namespace term {
+
+enum class Protocol { kitty, sixel, blocks };
+
+// How frames are drawn on a terminal.
+struct Presentation {
+    Protocol protocol = Protocol::blocks;
+    bool through_tmux = false;  // wrap pixel images in tmux's passthrough
+    GlyphSet glyphs = GlyphSet::half_blocks;
+    ColourDepth depth = ColourDepth::ansi16;
+};
+
+// What the frames before left on the terminal: its shape at the last frame
+// shown (zero: none yet, or the screen was changed since), and the kitty
+// images on show.
+struct FrameHistory {
+    Terminal drawn_on;
+    KittyImages kitty_images;
+};
+
+// Erases, in black, every cell outside the placement (every cell, for an
+// empty placement).
+std::string black_around(const Terminal& terminal, const Placement& placement, ColourDepth depth);
+
+// The frame that shows `screen` on `terminal`. Advances the kitty image ids
+// in `history`; noting `drawn_on` once the frame is out is the caller's.
+std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
+                          FrameHistory& history);
+
+}  // namespace term
