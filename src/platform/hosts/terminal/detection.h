@@ -8,7 +8,7 @@
 #pragma once
 
 #include "key_input.h"
-#include "presentation_choice.h"
+#include "detected_terminal.h"
 
 namespace host {
 

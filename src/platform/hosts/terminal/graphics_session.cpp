@@ -1,6 +1,7 @@
 #include "graphics_session.h"
 
 #include "detection.h"
+#include "presentation_choice.h"
 #include "signals.h"
 #include "terminal_modes.h"
 #include "wrappers.h"

@@ -15,7 +15,7 @@
 #include "frame.h"
 #include "key_input.h"
 #include "machine.h"
-#include "presentation_choice.h"
+#include "detected_terminal.h"
 
 namespace host {
 

@@ -17,19 +17,11 @@
 #pragma once
 
 #include "adapter_choice.h"
+#include "detected_terminal.h"
 #include "frame.h"
 #include "machine.h"
-#include "terminal_caps.h"
 
 namespace host {
-
-// What the queries brought. Inside tmux, `outer` holds the answers that came
-// through the passthrough from the terminal outside.
-struct DetectedTerminal {
-    term::TerminalCaps own;
-    term::TerminalCaps outer;
-    bool outer_answered = false;
-};
 
 // Inside tmux: TMUX is set, or the terminal names itself tmux.
 bool inside_tmux(const TerminalFacts& facts, const term::TerminalCaps& own);

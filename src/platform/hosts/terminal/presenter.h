@@ -5,7 +5,7 @@
 
 #include "frame.h"
 #include "placement.h"
-#include "presentation_choice.h"
+#include "detected_terminal.h"
 
 namespace host {
 
