@@ -8,13 +8,13 @@ const char* const saying_table[SAYING_COUNT] = {
     "IF ANYTHING CAN GO WRONG,\n"
     "IT WILL.",
 
-    "THE PLUMBER CAN COME ON TUESDAY.\n"
-    "BUT HE WILL NOT SAY WHICH ONE.",
+    "THE CAB HAS BEEN FIVE MINUTES AWAY\n"
+    "FOR THE LAST FORTY MINUTES.",
 
     "THE GUARANTEE COVERS EVERY PART\n"
     "EXCEPT THE ONE THAT HAS BROKEN.",
 
-    "THERE IS ALWAYS ONE SCREW LEFT OVER.",
+    "THE MISSING JIGSAW PIECE IS IN THE DOG.",
 
     "THE PAINT MATCHES PERFECTLY\n"
     "UNTIL THE FIRST COAT DRIES.",
@@ -22,8 +22,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "THE SMOKE ALARM TESTS ITS BATTERY\n"
     "AT THREE O'CLOCK IN THE MORNING.",
 
-    "NO BATTERY GOES FLAT\n"
-    "UNTIL THE LIGHTS GO OUT.",
+    "IN A POWER CUT, YOU FIND\n"
+    "THE TORCH IS FLAT TOO.",
 
     "SAVE THE INSTRUCTIONS.\n"
     "LOSE THE INSTRUCTIONS.\n"
@@ -44,13 +44,13 @@ const char* const saying_table[SAYING_COUNT] = {
     "IS FOUND BY A BARE FOOT.",
 
     "THE CABLE REACHES THE SOCKET\n"
-    "IF YOU FIRST MOVE THE DESK,\n"
-    "WHICH NEEDS A LONGER CABLE.",
+    "IF YOU PUSH THE DESK UP TO IT,\n"
+    "WHICH COVERS THE SOCKET.",
 
     "EVERY HOLE THAT YOU DRILL\n"
     "FINDS THE ONE PIPE IN THE WALL.",
 
-    "NO JOB IS TOO SMALL TO GO WRONG.",
+    "A QUIET CHILD HAS FOUND THE PENS.",
 
     "THE SHORTEST QUEUE AT THE BANK IS SHORT\n"
     "FOR A VERY GOOD REASON.",
@@ -68,8 +68,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "THE HELPLINE IS OPEN\n"
     "ONLY WHILE YOU ARE AT WORK.",
 
-    "WASH THE CAR AND IT RAINS.\n"
-    "WAX IT AND IT FLOODS.",
+    "THE CHILD'S PIGGY BANK\n"
+    "IS FULL OF NOTES FROM MUM.",
 
     "THE COFFEE RUNS OUT\n"
     "ONE CUP BEFORE YOURS.",
@@ -105,17 +105,17 @@ const char* const saying_table[SAYING_COUNT] = {
     "The forecast is always right\n"
     "about yesterday.",
 
-    "report.doc\n"
-    "report-final.doc\n"
-    "report-final-2.doc\n"
-    "report-final-USE-THIS-ONE.doc",
+    "Sow in March.\n"
+    "Water in April.\n"
+    "Weed in May.\n"
+    "In June, the slugs say thank you.",
 
     "All ready for the demo:\n"
     "the code, the slides, the coffee.\n"
     "Not ready: the projector.",
 
-    "The toast always knows\n"
-    "which side you have buttered.",
+    "The recipe said ten minutes;\n"
+    "the smoke alarm, eight.",
 
     // Padded with trailing spaces so that, centred, the columns line up.
     "Two weeks.    -- the programmer\n"
@@ -141,9 +141,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "Undo reverses everything\n"
     "but what you meant.",
 
-    "Take an umbrella: sunshine.\n"
-    "Leave it at home: rain.\n"
-    "Take two: a gale.",
+    "An umbrella brings sunshine,\n"
+    "none brings rain,\n"
+    "a sun hat brings snow.",
 
     "The crash always comes\n"
     "one keystroke before the save.",
@@ -153,9 +153,9 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "A simple job is one you have not started yet.",
 
-    "Pack a lunch:\n"
-    "the boss buys pizza for everyone.\n"
-    "Forget it: the canteen is shut.",
+    "Packed a lunch?\n"
+    "The boss buys pizza for everyone.\n"
+    "Forgot? The canteen is shut.",
 
     "The waiter who has ignored you all evening\n"
     "arrives the moment your mouth is full.",
@@ -176,8 +176,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "The designer went with a sort of teal.\n"
     "Everybody hates the teal.",
 
-    "The glue sticks to everything\n"
-    "except the part that broke.",
+    "A child who cannot hear you\n"
+    "can hear a biscuit tin open.",
 
     "A new network card needs a driver.\n"
     "The driver is on the website.\n"
@@ -190,7 +190,7 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "One remote for the television,\n"
     "one for the box under it,\n"
-    "and one that nobody dares to press.",
+    "and one that works nothing at all.",
 
     "All the traffic lights turn green\n"
     "on the one morning you set off early.",
@@ -199,9 +199,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "has just one question,\n"
     "and nobody can answer it.",
 
-    "Ask one expert: it depends.\n"
-    "Ask two experts: it still depends,\n"
-    "but on two different things.",
+    "Your team wins on the radio\n"
+    "and loses when you are there.\n"
+    "The club pays you to stay home.",
 
     "Status: nearly done.\n"
     "See last month's status.",
@@ -213,7 +213,7 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "The first coat of paint dries fast.\n"
     "The second coat takes all night.\n"
-    "The cat walks on the third.",
+    "The cat walks on the second.",
 
     "Every spreadsheet has one cell\n"
     "that nobody dares to touch.",
@@ -222,7 +222,7 @@ const char* const saying_table[SAYING_COUNT] = {
     "to a safe place.\n"
     "Nobody knows where it is.",
 
-    "Every fix needs a fix.",
+    "Dad's got a short cut.",
 
     "Training for the new system\n"
     "starts the week it is replaced.",
@@ -232,7 +232,7 @@ const char* const saying_table[SAYING_COUNT] = {
     "and cards, but not today.",
 
     "Run for the bus: it pulls away.\n"
-    "Stroll to the stop: it runs late.\n"
+    "Amble to the stop: it left early.\n"
     "Bring a book: it comes at once.\n"
     "Forget the book: it never comes.",
 
@@ -255,8 +255,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "Thursday: the engineer can find no fault.\n"
     "Friday: the printer jams.",
 
-    "The phone stays quiet all day\n"
-    "and rings the moment you step into the bath.",
+    "The neighbours say the weather was gorgeous\n"
+    "the whole week you were away.",
 
     "Rule one: always back up your work.\n"
     "Rule two: test the backup.\n"
@@ -267,9 +267,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "A deadline is always postponed\n"
     "the morning after you meet it.",
 
-    "Buy the cheap one: it breaks.\n"
-    "Buy the dear one: it breaks\n"
-    "and takes longer to fix.",
+    "The cheap one breaks.\n"
+    "The dear one breaks as well,\n"
+    "but it takes longer to fix.",
 
     "The train was right on time.\n"
     "The platform had been changed.\n"
@@ -278,16 +278,16 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "Version two fixes what version one got right.",
 
-    "The fault is in the software,\n"
-    "says the hardware team,\n"
-    "and the other way round.",
+    "Hardware blames software.\n"
+    "Software blames hardware.\n"
+    "The loose cable keeps quiet.",
 
     "The one quick question\n"
     "lasts the whole lunch break.",
 
     // The first line keeps its trailing space.
-    "The thing you lost turns up \n"
-    "the day after you have bought a replacement.",
+    "The missing glove turns up \n"
+    "the week after you throw away the other one.",
 
     "Email sent at nine o'clock.\n"
     "Read at one minute past.\n"
@@ -305,14 +305,14 @@ const char* const saying_table[SAYING_COUNT] = {
     "Plan C: do it all again.\n"
     "Plan D: do it over the weekend.",
 
-    "The car starts fine\n"
-    "for your mechanic.",
+    "Fed the cat at one.\n"
+    "The cat denies it.",
 
-    "Write it as a stopgap\n"
-    "and it will outlive you.",
+    "Bedtime is at seven.\n"
+    "The last story is at ten.",
 
-    "The printer saves its jams\n"
-    "for the pages marked urgent.",
+    "The plant you paid for died.\n"
+    "The weed in its pot thrives.",
 
     "Users never read the screen,\n"
     "only the button that says OK.",
@@ -323,6 +323,6 @@ const char* const saying_table[SAYING_COUNT] = {
     "A fresh shirt is a magnet\n"
     "for the first coffee of the day.",
 
-    "There is no last bug,\n"
-    "only the latest one.",
+    "The tortoise escaped.\n"
+    "Nobody saw it leave.",
 };

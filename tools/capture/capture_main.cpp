@@ -1,6 +1,7 @@
 // sayings-capture: runs the program's real entry and loop on the emulated
 // PC with a chosen adapter, clock and keys, and writes the screen as a PNG
-// each time the program waits for a key.
+// each time the program waits for a key. --saying picks a clock whose first
+// saying is the chosen entry.
 #include <unistd.h>
 
 #include <array>
@@ -16,13 +17,15 @@
 #include "key_names.h"
 #include "picture.h"
 #include "png.h"
+#include "runtime.h"
+#include "saying_table.h"
 #include "session.h"
 
 namespace {
 
 constexpr const char* USAGE =
     "usage: sayings-capture [--edition standard|video7] --adapter none|cga|ega|ega64|egamono|herc|vga\n"
-    "                       --time SECONDS [--keys KEYS] [--driver-dir DIR] --out DIR\n"
+    "                       --time SECONDS|--saying ENTRY [--keys KEYS] [--driver-dir DIR] --out DIR\n"
     "KEYS: comma-separated names or codes (a, Space, F1, Esc, Ctrl+C, 0x11b); Esc follows the last.\n";
 
 struct adapter_name {
@@ -38,6 +41,7 @@ struct options {
     std::string edition = "standard";
     std::optional<pc::AdapterKind> adapter;
     std::optional<long long> time;
+    std::optional<int> saying;
     std::vector<int> keys;
     std::filesystem::path driver_dir;
     std::filesystem::path out;
@@ -70,6 +74,12 @@ std::optional<std::string> parse(int argc, char** argv, options& o) {
             char* end = nullptr;
             o.time = std::strtoll(argv[i], &end, 10);
             if (!end || *end || value.empty()) return "bad time " + std::string(value);
+        } else if (flag == "--saying") {
+            char* end = nullptr;
+            const long entry = std::strtol(argv[i], &end, 10);
+            if (!end || *end || value.empty() || entry < 0 || entry >= SAYING_COUNT)
+                return "bad saying " + std::string(value);
+            o.saying = static_cast<int>(entry);
         } else if (flag == "--keys") {
             const auto keys = key_codes(value);
             if (!keys) return "bad key list " + std::string(value);
@@ -83,7 +93,7 @@ std::optional<std::string> parse(int argc, char** argv, options& o) {
         }
     }
     if (!o.adapter) return std::string("--adapter is required");
-    if (!o.time) return std::string("--time is required");
+    if (o.time.has_value() == o.saying.has_value()) return std::string("one of --time and --saying is required");
     if (o.out.empty()) return std::string("--out is required");
     return std::nullopt;
 }
@@ -98,6 +108,17 @@ pc::Directory read_directory(const std::filesystem::path& path) {
         files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
     }
     return files;
+}
+
+// The first clock whose first saying is this entry. The program seeds the
+// generator with the clock's low 16 bits and draws the entry first, so these
+// clocks give every first draw there is.
+std::optional<std::int32_t> clock_showing(int entry) {
+    for (std::int32_t clock = 0; clock <= 0xFFFF; ++clock) {
+        pc::srand(static_cast<unsigned>(clock));
+        if (pc::rand() % SAYING_COUNT == entry) return clock;
+    }
+    return std::nullopt;
 }
 
 // This binary holds one edition; the other edition's capture tool lies beside it.
@@ -118,7 +139,10 @@ int main(int argc, char** argv) {
 
     std::error_code error;
     std::filesystem::create_directories(o.out, error);
-    pc::SessionSetup setup{*o.adapter, static_cast<std::int32_t>(*o.time), o.keys, read_directory(o.driver_dir)};
+    const auto clock = o.saying ? clock_showing(*o.saying) : static_cast<std::int32_t>(*o.time);
+    if (!clock) return usage("no clock shows that saying first");
+    if (o.saying) std::printf("clock %d\n", *clock);
+    pc::SessionSetup setup{*o.adapter, *clock, o.keys, read_directory(o.driver_dir)};
     const pc::SessionResult result = pc::run_session(setup);
 
     for (std::size_t i = 0; i < result.screens.size(); ++i) {
