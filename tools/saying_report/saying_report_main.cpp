@@ -45,9 +45,12 @@ int main(int argc, char** argv) {
     check_text(log, table.sayings);
     check_layout(log, table);
     for (const std::string& failure : log.failures()) std::puts(failure.c_str());
-    if (log.failures().empty())
+    const std::size_t failed = log.failures().size();
+    if (failed == 0)
         std::puts("all properties hold");
+    else if (failed == 1)
+        std::puts("1 property fails");
     else
-        std::printf("%zu properties fail\n", log.failures().size());
-    return log.failures().empty() ? 0 : 1;
+        std::printf("%zu properties fail\n", failed);
+    return failed == 0 ? 0 : 1;
 }
