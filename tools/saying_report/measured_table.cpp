@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "draw_saying.h"
 #include "drivers.h"
 #include "font_image.h"
 #include "graphics.h"
@@ -12,6 +13,7 @@
 #include "machine.h"
 #include "runtime.h"
 #include "saying_table.h"
+#include "screen.h"
 #include "split_saying.h"
 #include "text_scale.h"
 #include "text_size.h"
@@ -23,10 +25,8 @@ namespace {
 // Size 4 draws one pixel per font unit.
 constexpr int ONE_TO_ONE_SIZE = 4;
 
-// As the renderer lays a saying out: the widest line is found at size 1, and
-// the lines lie 15 pixels apart per size step.
+// The renderer finds a saying's widest line at size 1.
 constexpr int MEASURING_SIZE = 1;
-constexpr int PITCH_PER_SIZE = 15;
 
 // The screens of both programs, started as the programs start them.
 struct ScreenSetup {
@@ -46,7 +46,7 @@ const std::array<ScreenSetup, 5> SCREENS{{
 }};
 
 // A saying split into the renderer's line list; the nodes go back to the heap
-// at the end of the scope.
+// when it is drawn, or else at the end of the scope.
 class LineList {
 public:
     explicit LineList(const char* saying) { split_saying(saying, &head_, &count_, buffer_); }
@@ -61,7 +61,12 @@ public:
     LineList& operator=(const LineList&) = delete;
 
     const line_node* head() const { return head_; }
-    int count() const { return count_; }
+
+    // Draws the saying as the program does, which frees the nodes.
+    void draw() {
+        draw_saying(head_, count_);
+        head_ = nullptr;
+    }
 
 private:
     line_buffer buffer_{};
@@ -92,26 +97,26 @@ MeasuredSaying measure_saying(const char* saying) {
     return measured;
 }
 
-// The size search needs the running screen's largest column.
+// The size search needs the running screen's largest column. The rows come
+// from the lines as the renderer drew them.
 SayingOnScreen place_saying(const char* saying, const stroke_font& font) {
-    const LineList list(saying);
+    LineList list(saying);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, MEASURING_SIZE);
     const char* widest = widest_line(list.head());
     if (!widest) return {};
     const int size = choose_size(widest);
-
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
     bool too_wide = false;
     for (const line_node* node = list.head(); node; node = node->next) too_wide |= textwidth(node->text) >= getmaxx();
 
-    // Each line is centred on its row: half the cell from the cap line to
-    // the descender line lies above it.
+    list.draw();
+    const std::vector<pc::ShownText> drawn = pc::capture_screen().texts;
+    if (drawn.empty()) return {size, 0, false, false, too_wide};
+    // Each line is centred on its row: half its height lies above the row.
     const text_scale scale = scale_for_size(size);
-    const int block = (list.count() - 1) * PITCH_PER_SIZE * size;
-    const int first_row = getmaxy() / 2 - block / 2;
-    const int half_cell = scale_units(font.cap_height + font.descender, scale) / 2;
-    const int cap_row = first_row + half_cell - scale_units(font.cap_height, scale);
-    const int descender_row = first_row + block + half_cell + scale_units(font.descender, scale);
+    const int first_row = drawn.front().baseline - drawn.front().height / 2;
+    const int cap_row = drawn.front().baseline - scale_units(font.cap_height, scale);
+    const int descender_row = drawn.back().baseline + scale_units(font.descender, scale);
     return {size, first_row, cap_row < 0, descender_row > getmaxy(), too_wide};
 }
 

@@ -3,7 +3,8 @@
 // and 800 pixel wide screens. With --check it tests every property of the
 // table the rest of the program relies on and exits 1 naming each that fails.
 // It measures with the program's own graphics library, font and size search,
-// on the emulated PC's screens.
+// and draws each saying with the renderer on the emulated PC's screens to see
+// where its lines go.
 #include <cstdio>
 #include <string_view>
 
