@@ -1,7 +1,8 @@
 // The built-in sayings, entries 0 to 22 in capitals and the rest in mixed
 // case. Lines are separated by single newlines; spaces at line ends are part
-// of the text and are drawn. The table's shape (line counts, lengths, widths)
-// is checked by tools/saying-report --check.
+// of the text and are drawn. The table's shape (line counts, lengths, widths,
+// the sizes and places it gets on every screen) is checked on the real library
+// by the table's unit test and by saying-report --check.
 #include "saying_table.h"
 
 const char* const saying_table[SAYING_COUNT] = {
