@@ -28,16 +28,16 @@ constexpr const char* USAGE =
     "                       --time SECONDS|--saying ENTRY [--keys KEYS] [--driver-dir DIR] --out DIR\n"
     "KEYS: comma-separated names or codes (a, Space, F1, Esc, Ctrl+C, 0x11b); Esc follows the last.\n";
 
-struct adapter_name {
+struct AdapterName {
     std::string_view name;
     pc::AdapterKind kind;
 };
 
-constexpr std::array<adapter_name, 7> ADAPTERS{{{"none", pc::AdapterKind::none}, {"cga", pc::AdapterKind::cga},
+constexpr std::array<AdapterName, 7> ADAPTERS{{{"none", pc::AdapterKind::none}, {"cga", pc::AdapterKind::cga},
     {"ega", pc::AdapterKind::ega}, {"ega64", pc::AdapterKind::ega64}, {"egamono", pc::AdapterKind::ega_mono},
     {"herc", pc::AdapterKind::hercules}, {"vga", pc::AdapterKind::vga}}};
 
-struct options {
+struct Options {
     std::string edition = "standard";
     std::optional<pc::AdapterKind> adapter;
     std::optional<long long> time;
@@ -53,13 +53,13 @@ int usage(const char* problem) {
 }
 
 std::optional<pc::AdapterKind> adapter_kind(std::string_view name) {
-    for (const adapter_name& a : ADAPTERS)
+    for (const AdapterName& a : ADAPTERS)
         if (a.name == name) return a.kind;
     return std::nullopt;
 }
 
 // Parses the arguments; an error message on failure.
-std::optional<std::string> parse(int argc, char** argv, options& o) {
+std::optional<std::string> parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) return "missing value after " + std::string(flag);
@@ -133,7 +133,7 @@ int run_other_edition(const std::string& edition, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    options o;
+    Options o;
     if (const auto problem = parse(argc, argv, o)) return usage(problem->c_str());
     if (o.edition != CAPTURE_EDITION) return run_other_edition(o.edition, argv);
 

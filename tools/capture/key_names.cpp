@@ -7,14 +7,14 @@
 
 namespace {
 
-struct named_key {
+struct NamedKey {
     std::string_view name;
     int code;
 };
 
 constexpr int EXTENDED = 0x100;
 
-constexpr std::array<named_key, 30> NAMED{{
+constexpr std::array<NamedKey, 30> NAMED{{
     {"esc", 27}, {"escape", 27}, {"space", ' '}, {"enter", '\r'}, {"return", '\r'}, {"tab", '\t'},
     {"backspace", 8}, {"comma", ','},
     {"f1", EXTENDED | 0x3B}, {"f2", EXTENDED | 0x3C}, {"f3", EXTENDED | 0x3D}, {"f4", EXTENDED | 0x3E},
@@ -51,7 +51,7 @@ std::optional<int> number(std::string_view text) {
 std::optional<int> key_code(std::string_view name) {
     if (name.size() == 1 && name[0] > ' ' && name[0] < 0x7F) return static_cast<unsigned char>(name[0]);
     const std::string key = lower(name);
-    for (const named_key& k : NAMED)
+    for (const NamedKey& k : NAMED)
         if (k.name == key) return k.code;
     if (key.size() == 6 && key.starts_with("ctrl+") && std::isalpha(static_cast<unsigned char>(key[5]))) return key[5] - 'a' + 1;
     if (key == "ctrl+[") return 27;
