@@ -1,0 +1,77 @@
+#include "dom_keys.h"
+
+#include <array>
+#include <optional>
+
+namespace browser {
+namespace {
+
+struct NamedPcKey {
+    std::string_view name;
+    term::PcKey key;
+};
+
+// Key names of the keys that give no character; "Clear" is the keypad's 5
+// without Num Lock.
+constexpr std::array<NamedPcKey, 23> PC_KEY_NAMES{{
+    {"F1", term::PcKey::f1}, {"F2", term::PcKey::f2}, {"F3", term::PcKey::f3}, {"F4", term::PcKey::f4},
+    {"F5", term::PcKey::f5}, {"F6", term::PcKey::f6}, {"F7", term::PcKey::f7}, {"F8", term::PcKey::f8},
+    {"F9", term::PcKey::f9}, {"F10", term::PcKey::f10}, {"F11", term::PcKey::f11}, {"F12", term::PcKey::f12},
+    {"Home", term::PcKey::home}, {"ArrowUp", term::PcKey::up}, {"PageUp", term::PcKey::page_up},
+    {"ArrowLeft", term::PcKey::left}, {"Clear", term::PcKey::begin}, {"ArrowRight", term::PcKey::right},
+    {"End", term::PcKey::end}, {"ArrowDown", term::PcKey::down}, {"PageDown", term::PcKey::page_down},
+    {"Insert", term::PcKey::insert}, {"Delete", term::PcKey::del},
+}};
+
+struct NamedCharacter {
+    std::string_view name;
+    char32_t character;
+};
+
+// Key names of the keys that type a control character.
+constexpr std::array<NamedCharacter, 4> CHARACTER_NAMES{{
+    {"Backspace", U'\b'}, {"Tab", U'\t'}, {"Enter", U'\r'}, {"Escape", U'\x1B'},
+}};
+
+constexpr char32_t LARGEST_CODE_POINT = 0x10FFFF;
+
+// The code point of a text that is exactly one well-formed UTF-8 character.
+std::optional<char32_t> single_character(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        length = 1, value = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, value = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() != length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        value = value << 6 | (next & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> SMALLEST_OF_LENGTH{0, 0, 0x80, 0x800, 0x10000};
+    if (value < SMALLEST_OF_LENGTH[length] || value > LARGEST_CODE_POINT) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::uint16_t dom_key_code(std::string_view key, term::Modifiers held) {
+    if (const auto character = single_character(key)) return term::text_key_code(*character, held);
+    for (const NamedCharacter& named : CHARACTER_NAMES)
+        if (named.name == key) return term::text_key_code(named.character, held);
+    for (const NamedPcKey& named : PC_KEY_NAMES)
+        if (named.name == key) return term::function_key_code(named.key, held);
+    return 0;
+}
+
+}  // namespace browser
