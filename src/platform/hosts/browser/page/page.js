@@ -38,14 +38,14 @@ function loadProgram(name) {
   return factories.get(name);
 }
 
-// The largest 4:3 size the stage holds: an integer number of device pixels
-// per screen pixel across where that fits, the height stretched to 4:3.
+// The largest 4:3 size the stage holds: a whole number of (CSS) pixels per
+// screen pixel across where the screen fits at all, the height stretched to
+// 4:3; on a smaller stage (a phone) all of its width.
 function fit() {
-  const ratio = window.devicePixelRatio || 1;
-  const room = Math.min(stage.clientWidth, stage.clientHeight * 4 / 3) * ratio;
+  const room = Math.min(stage.clientWidth, stage.clientHeight * 4 / 3);
   const across = room >= canvas.width ? Math.floor(room / canvas.width) * canvas.width : room;
-  canvas.style.width = across / ratio + "px";
-  canvas.style.height = across * 3 / 4 / ratio + "px";
+  canvas.style.width = across + "px";
+  canvas.style.height = across * 3 / 4 + "px";
 }
 
 function darken() {

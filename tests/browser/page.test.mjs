@@ -1,0 +1,162 @@
+// The web page in a real browser, as a visitor uses it: program, adapter,
+// clock and keys in; the canvas, the page's words and the exit status out.
+// The canvas must hold exactly the capture tool's screens for the same run.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import {
+  PAGE_DIR, REFUSALS, canvasPixels, capture, choose, ending, launchBrowser, openPage, pictureAfter,
+  pictureDifference, startServer, waitForPicture,
+} from "./harness.mjs";
+
+const TIME = 1234567;
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let browser, server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await startServer();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Runs `body` with a fresh page, then checks that nothing went wrong on it.
+async function withPage(options, body) {
+  const opened = await openPage(browser.browser, options.url ?? server.url, { time: TIME, ...options });
+  try {
+    await body(opened.page);
+    assert.deepEqual(opened.problems, []);
+  } finally {
+    await opened.close();
+  }
+}
+
+async function assertCanvasShows(page, expected, what) {
+  assert.equal(pictureDifference(await canvasPixels(page), expected), "", what);
+}
+
+describe("sayings in the page", { timeout: 120_000 }, () => {
+  const accepted = [
+    { edition: "sayings", adapter: "vga" },
+    { edition: "sayings", adapter: "ega" },
+    { edition: "sayings", adapter: "ega64" },
+    { edition: "sayings", adapter: "herc" },
+    { edition: "sayings7", adapter: "vga" },
+  ];
+  for (const run of accepted) {
+    test(`${run.edition} on ${run.adapter}: the first saying, the next after a key, then Esc`, async () => {
+      const expected = capture({ ...run, time: TIME, keys: "a,Esc" });
+      await withPage({}, async (page) => {
+        if (run.edition !== "sayings" || run.adapter !== "vga") await pictureAfter(page, () => choose(page, run));
+        else await waitForPicture(page, 0);
+        await assertCanvasShows(page, expected.screens[0], "the first saying");
+        await pictureAfter(page, () => page.keyboard.press("a"));
+        await assertCanvasShows(page, expected.screens[1], "the saying after a key");
+        await page.keyboard.press("Escape");
+        assert.deepEqual(await ending(page), { output: "", status: "0" });
+        const dark = await canvasPixels(page);
+        assert.ok(dark.rgba.every((byte, i) => i % 4 === 3 || byte === 0), "the canvas goes dark in text mode");
+      });
+    });
+  }
+
+  const refused = [
+    ...["egamono", "cga", "none"].map((adapter) => ({ edition: "sayings", adapter })),
+    ...["ega", "ega64", "egamono", "herc", "cga", "none"].map((adapter) => ({ edition: "sayings7", adapter })),
+  ];
+  test("every refused adapter shows the refusal line and 255", async () => {
+    await withPage({}, async (page) => {
+      for (const run of refused) {
+        const expected = capture({ ...run, time: TIME, keys: "Esc" });
+        assert.deepEqual(expected, { screens: [], output: REFUSALS[run.edition] + "\n", status: 255 });
+        await choose(page, run);
+        assert.deepEqual(await ending(page), { output: expected.output, status: "255" }, `${run.edition} ${run.adapter}`);
+        await page.select("#edition", "sayings");
+        await page.select("#adapter", "vga");
+      }
+    });
+  });
+
+  test("Run again starts the program afresh", async () => {
+    const expected = capture({ edition: "sayings", adapter: "vga", time: TIME, keys: "Esc" });
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      await page.keyboard.press("Escape");
+      await ending(page);
+      assert.equal(await page.evaluate(() => document.activeElement.id), "again");
+      await pictureAfter(page, () => page.keyboard.press("Enter"));
+      await assertCanvasShows(page, expected.screens[0], "the first saying again");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+    });
+  });
+
+  test("the screen is 4:3, an integer scale across, and has the keys' focus on load", async () => {
+    await withPage({ viewport: { width: 1400, height: 1100 } }, async (page) => {
+      await waitForPicture(page, 0);
+      assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+      const box = async () => page.$eval("#screen", (canvas) => {
+        const r = canvas.getBoundingClientRect();
+        return { width: r.width, height: r.height };
+      });
+      assert.deepEqual(await box(), { width: 1280, height: 960 });
+      await pictureAfter(page, () => choose(page, { edition: "sayings", adapter: "ega" }));
+      assert.deepEqual(await box(), { width: 1280, height: 960 }, "640 x 350 stretched to 4:3");
+    });
+  });
+
+  test("the browser keeps its shortcuts; every other key is the program's", async () => {
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      const prevented = (init) => page.evaluate((i) => {
+        const event = new KeyboardEvent("keydown", { ...i, bubbles: true, cancelable: true });
+        document.getElementById("screen").dispatchEvent(event);
+        return event.defaultPrevented;
+      }, init);
+      const kept = [
+        { key: "r", ctrlKey: true }, { key: "w", ctrlKey: true }, { key: "t", ctrlKey: true },
+        { key: "T", ctrlKey: true, shiftKey: true }, { key: "F5" }, { key: "F11" }, { key: "F12" },
+        { key: "Tab" }, { key: "PageDown", ctrlKey: true }, { key: "F4", altKey: true }, { key: "r", metaKey: true },
+      ];
+      for (const init of kept) assert.equal(await prevented(init), false, JSON.stringify(init));
+      const taken = [{ key: "c", ctrlKey: true }, { key: "F1" }, { key: "ArrowUp" }, { key: " " }, { key: "x", altKey: true }];
+      for (const init of taken) assert.equal(await prevented(init), true, JSON.stringify(init));
+    });
+  });
+});
+
+describe("on a phone", { timeout: 60_000 }, () => {
+  test("a tap is the space key and the Esc button ends the run; nothing scrolls", async () => {
+    const expected = capture({ edition: "sayings", adapter: "vga", time: TIME, keys: "Space,Esc" });
+    await withPage({ viewport: PHONE }, async (page) => {
+      await waitForPicture(page, 0);
+      const fits = await page.evaluate(() => {
+        const inView = (id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight && r.right <= innerWidth;
+        };
+        const root = document.scrollingElement;
+        return root.scrollHeight <= innerHeight && root.scrollWidth <= innerWidth && inView("screen") && inView("esc");
+      });
+      assert.ok(fits, "the page fits the phone's screen");
+      await pictureAfter(page, () => page.tap("#screen"));
+      await assertCanvasShows(page, expected.screens[1], "the saying after a tap");
+      await page.tap("#esc");
+      assert.deepEqual(await ending(page), { output: "", status: "0" });
+    });
+  });
+});
+
+describe("from a file", { timeout: 60_000 }, () => {
+  test("the page opened as a file shows the same first saying", async () => {
+    const expected = capture({ edition: "sayings", adapter: "vga", time: TIME, keys: "Esc" });
+    const url = pathToFileURL(path.join(PAGE_DIR, "index.html")).href;
+    await withPage({ url }, async (page) => {
+      await waitForPicture(page, 0);
+      await assertCanvasShows(page, expected.screens[0], "the first saying");
+    });
+  });
+});

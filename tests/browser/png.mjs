@@ -1,0 +1,65 @@
+// Reads the capture tool's PNGs (palette pictures, any bit depth) into RGBA
+// bytes, as a canvas holds them.
+import { inflateSync } from "node:zlib";
+
+const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+const COLOUR_TYPE_PALETTE = 3;
+
+function paeth(left, up, upLeft) {
+  const p = left + up - upLeft;
+  const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+  if (pa <= pb && pa <= pc) return left;
+  return pb <= pc ? up : upLeft;
+}
+
+// Undoes the row filters; a palette pixel counts as one byte for them.
+function unfilter(data, rowBytes, height) {
+  const rows = Buffer.alloc(rowBytes * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = data[y * (rowBytes + 1)];
+    const source = y * (rowBytes + 1) + 1;
+    for (let x = 0; x < rowBytes; ++x) {
+      const left = x > 0 ? rows[y * rowBytes + x - 1] : 0;
+      const up = y > 0 ? rows[(y - 1) * rowBytes + x] : 0;
+      const upLeft = x > 0 && y > 0 ? rows[(y - 1) * rowBytes + x - 1] : 0;
+      const predicted = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter];
+      if (predicted === undefined) throw new Error(`bad PNG filter ${filter}`);
+      rows[y * rowBytes + x] = (data[source + x] + predicted) & 0xff;
+    }
+  }
+  return rows;
+}
+
+export function decodePng(file) {
+  if (!file.subarray(0, 8).equals(SIGNATURE)) throw new Error("not a PNG");
+  let width = 0, height = 0, depth = 0, palette = null;
+  const compressed = [];
+  for (let at = 8; at < file.length;) {
+    const length = file.readUInt32BE(at);
+    const type = file.toString("latin1", at + 4, at + 8);
+    const body = file.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      depth = body[8];
+      if (body[9] !== COLOUR_TYPE_PALETTE || body[12] !== 0) throw new Error("not a plain palette PNG");
+    } else if (type === "PLTE") {
+      palette = body;
+    } else if (type === "IDAT") {
+      compressed.push(body);
+    }
+    at += 12 + length;
+  }
+  const rowBytes = Math.ceil(width * depth / 8);
+  const rows = unfilter(inflateSync(Buffer.concat(compressed)), rowBytes, height);
+  const rgba = Buffer.alloc(width * height * 4);
+  const perByte = 8 / depth;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const byte = rows[y * rowBytes + Math.floor(x / perByte)];
+      const index = (byte >> (8 - depth - (x % perByte) * depth)) & ((1 << depth) - 1);
+      rgba.set([palette[3 * index], palette[3 * index + 1], palette[3 * index + 2], 0xff], 4 * (y * width + x));
+    }
+  }
+  return { width, height, rgba };
+}
