@@ -63,7 +63,8 @@ export async function launchBrowser() {
 }
 
 // Opens the page with the clock pinned to `time` (seconds), noting every
-// console error, uncaught exception and failed request in `problems`.
+// console error, uncaught exception, failed request and request to another
+// place than the page's own in `problems`.
 export async function openPage(browser, url, { time, viewport = { width: 1024, height: 768 } }) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -72,6 +73,10 @@ export async function openPage(browser, url, { time, viewport = { width: 1024, h
     if (message.type() === "error") problems.push(`console: ${message.text()}`);
   });
   page.on("pageerror", (error) => problems.push(`exception: ${error.message}`));
+  const home = url.startsWith("file:") ? "file://" : new URL(url).origin + "/";
+  page.on("request", (request) => {
+    if (!request.url().startsWith(home) && !request.url().startsWith("data:")) problems.push(`elsewhere: ${request.url()}`);
+  });
   page.on("requestfailed", (request) => problems.push(`failed: ${request.url()}`));
   page.on("response", (response) => {
     if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);

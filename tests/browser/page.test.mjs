@@ -108,6 +108,16 @@ describe("sayings in the page", { timeout: 120_000 }, () => {
     });
   });
 
+  test("the Full screen button shows the screen alone, and the keys still reach it", async () => {
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      await page.click("#fullscreen");
+      await page.waitForFunction(() => document.fullscreenElement?.id === "stage");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+      await pictureAfter(page, () => page.keyboard.press("a"));
+    });
+  });
+
   test("the browser keeps its shortcuts; every other key is the program's", async () => {
     await withPage({}, async (page) => {
       await waitForPicture(page, 0);
