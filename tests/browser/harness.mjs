@@ -158,17 +158,25 @@ export function pictureDifference(actual, expected) {
   return `${differing} pixels differ, the first at (${first % expected.width}, ${Math.floor(first / expected.width)})`;
 }
 
-// The capture tool's run of the same program: its screens, output and status.
-export function capture({ edition, adapter, time, keys }) {
+// The capture tool's run of the same program, at this clock or at the first
+// clock that shows this saying first: its screens, output, status and clock.
+export function capture({ edition, adapter, time, saying, keys }) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), "sayings-capture-"));
   try {
+    const when = saying === undefined ? ["--time", String(time)] : ["--saying", String(saying)];
     const printed = execFileSync(CAPTURE, ["--edition", edition === "sayings7" ? "video7" : "standard",
-      "--adapter", adapter, "--time", String(time), "--keys", keys, "--out", out], { encoding: "utf8" });
+      "--adapter", adapter, ...when, "--keys", keys, "--out", out], { encoding: "utf8" });
     const screens = fs.readdirSync(out).sort().map((name) => decodePng(fs.readFileSync(path.join(out, name))));
     const lines = printed.split("\n").filter((line) => line && !line.startsWith(out) && !/^screen-/.test(line));
+    const clock = lines[0].startsWith("clock ") ? Number(lines.shift().slice(6)) : time;
     const status = Number(lines.pop().replace("exit ", ""));
-    return { screens, output: lines.map((line) => line + "\n").join(""), status };
+    return { screens, output: lines.map((line) => line + "\n").join(""), status, clock };
   } finally {
     fs.rmSync(out, { recursive: true, force: true });
   }
+}
+
+// The lines in the page's live region.
+export function spokenLines(page) {
+  return page.$$eval("#spoken p", (paragraphs) => paragraphs.map((p) => p.textContent));
 }

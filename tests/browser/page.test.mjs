@@ -8,8 +8,9 @@ import { pathToFileURL } from "node:url";
 
 import {
   PAGE_DIR, REFUSALS, canvasPixels, capture, choose, ending, launchBrowser, openPage, pictureAfter,
-  pictureDifference, startServer, waitForPicture,
+  pictureDifference, spokenLines, startServer, waitForPicture,
 } from "./harness.mjs";
+import { readSayings } from "./sayings.mjs";
 
 const TIME = 1234567;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -72,7 +73,7 @@ describe("sayings in the page", { timeout: 120_000 }, () => {
     await withPage({}, async (page) => {
       for (const run of refused) {
         const expected = capture({ ...run, time: TIME, keys: "Esc" });
-        assert.deepEqual(expected, { screens: [], output: REFUSALS[run.edition] + "\n", status: 255 });
+        assert.deepEqual(expected, { screens: [], output: REFUSALS[run.edition] + "\n", status: 255, clock: TIME });
         await choose(page, run);
         assert.deepEqual(await ending(page), { output: expected.output, status: "255" }, `${run.edition} ${run.adapter}`);
         await page.select("#edition", "sayings");
@@ -134,6 +135,34 @@ describe("sayings in the page", { timeout: 120_000 }, () => {
       for (const init of kept) assert.equal(await prevented(init), false, JSON.stringify(init));
       const taken = [{ key: "c", ctrlKey: true }, { key: "F1" }, { key: "ArrowUp" }, { key: " " }, { key: "x", altKey: true }];
       for (const init of taken) assert.equal(await prevented(init), true, JSON.stringify(init));
+    });
+  });
+});
+
+describe("for screen readers", { timeout: 60_000 }, () => {
+  const sayings = readSayings();
+
+  test("the live region holds each saying's words as drawn", async () => {
+    assert.equal(sayings.length, 95);
+    // 35 and 83 keep trailing spaces, which are drawn and so are said.
+    for (const entry of [0, 35, 83, 94]) {
+      const { clock } = capture({ edition: "sayings", adapter: "vga", saying: entry, keys: "Esc" });
+      await withPage({ time: clock }, async (page) => {
+        assert.equal(await page.$eval("#spoken", (region) => region.getAttribute("aria-live")), "polite");
+        await waitForPicture(page, 0);
+        assert.deepEqual(await spokenLines(page), sayings[entry], `entry ${entry}`);
+        await pictureAfter(page, () => page.keyboard.press("a"));
+        const next = await spokenLines(page);
+        assert.ok(sayings.some((lines) => JSON.stringify(lines) === JSON.stringify(next)), `one saying: ${next}`);
+      });
+    }
+  });
+
+  test("the live region holds the refusal line and the exit status", async () => {
+    await withPage({}, async (page) => {
+      await choose(page, { edition: "sayings7", adapter: "herc" });
+      await ending(page);
+      assert.deepEqual(await spokenLines(page), [REFUSALS.sayings7, "exit status 255"]);
     });
   });
 });

@@ -3,7 +3,7 @@
 //   node screenshot.mjs OUT.png [TIME]
 import { launchBrowser, openPage, startServer, waitForPicture } from "./harness.mjs";
 
-const [out, time = "1234567"] = process.argv.slice(2);
+const [out, time = "77777"] = process.argv.slice(2);
 const browser = await launchBrowser();
 const server = await startServer();
 try {

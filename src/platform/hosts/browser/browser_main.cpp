@@ -25,7 +25,7 @@ constexpr int EXIT_USAGE = 2;
 int main(int argc, char** argv) {
     const auto adapter = browser::adapter_named(argc > 1 ? argv[1] : "vga");
     if (!adapter) {
-        std::fprintf(stderr, "unknown adapter %s\n", argv[1]);
+        std::fputs("unknown adapter\n", stderr);
         return EXIT_USAGE;
     }
     pc::install_adapter(*adapter);

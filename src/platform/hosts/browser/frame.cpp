@@ -17,4 +17,13 @@ void rgba_pixels(const pc::Screen& screen, std::vector<std::uint8_t>& out) {
     }
 }
 
+std::string drawn_lines(const pc::Screen& screen) {
+    std::string lines;
+    for (const pc::ShownText& line : screen.texts) {
+        if (!lines.empty()) lines += '\n';
+        lines += line.text;
+    }
+    return lines;
+}
+
 }  // namespace browser

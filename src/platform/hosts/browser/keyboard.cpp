@@ -29,6 +29,7 @@ void present_screen(Keyboard& k) {
     if (!screen.graphics) return;
     rgba_pixels(screen, k.picture);
     show_picture(k.picture, screen.width, screen.height);
+    show_words(drawn_lines(screen));
 }
 
 void push_key(Keyboard& k, std::uint16_t key) {

@@ -18,6 +18,10 @@ EM_JS(void, page_show_picture, (const std::uint8_t* rgba, int width, int height)
     Module.page.showPicture(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height));
 });
 
+EM_JS(void, page_show_words, (const char* lines, int length), {
+    Module.page.showWords(UTF8ToString(lines, length));
+});
+
 EM_JS(void, page_show_text_mode, (), { Module.page.showTextMode(); });
 
 EM_JS(void, page_show_output, (const char* text, int length), { Module.page.showOutput(UTF8ToString(text, length)); });
@@ -41,6 +45,8 @@ EM_ASYNC_JS(void, page_wait_for_key, (char* key, int size, int* shift, int* ctrl
 void show_picture(std::span<const std::uint8_t> rgba, int width, int height) {
     page_show_picture(rgba.data(), width, height);
 }
+
+void show_words(std::string_view lines) { page_show_words(lines.data(), static_cast<int>(lines.size())); }
 
 void show_text_mode() { page_show_text_mode(); }
 

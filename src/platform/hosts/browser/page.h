@@ -23,6 +23,9 @@ struct PageKey {
 // at its own resolution.
 void show_picture(std::span<const std::uint8_t> rgba, int width, int height);
 
+// The words on the canvas, one line of text per line, for screen readers.
+void show_words(std::string_view lines);
+
 // The display went back to text mode: the canvas goes dark.
 void show_text_mode();
 

@@ -10,6 +10,7 @@ const stage = document.getElementById("stage");
 const canvas = document.getElementById("screen");
 const context = canvas.getContext("2d");
 const ended = document.getElementById("ended");
+const spoken = document.getElementById("spoken");
 const output = document.getElementById("output");
 const statusShown = document.getElementById("status");
 const again = document.getElementById("again");
@@ -53,9 +54,20 @@ function darken() {
   context.fillRect(0, 0, canvas.width, canvas.height);
 }
 
+// Puts lines in the live region, one paragraph each, for screen readers to
+// announce.
+function say(lines) {
+  spoken.replaceChildren(...lines.map((line) => {
+    const paragraph = document.createElement("p");
+    paragraph.textContent = line;
+    return paragraph;
+  }));
+}
+
 function showEnd(run, status) {
   output.textContent = run.output;
   statusShown.textContent = status;
+  say([...run.output.split("\n").filter((line) => line), `exit status ${status}`]);
   ended.hidden = false;
   escButton.disabled = true;
   again.focus();
@@ -75,6 +87,9 @@ function pageFor(run) {
       }
       context.putImageData(picture, 0, 0);
       performance.mark(PICTURE_MARK);
+    },
+    showWords(lines) {
+      if (live()) say(lines ? lines.split("\n") : []);
     },
     showTextMode() {
       if (live()) darken();
@@ -101,6 +116,7 @@ async function start() {
   current = run;
   ended.hidden = true;
   escButton.disabled = false;
+  say([]);
   darken();
   const factory = await loadProgram(edition.value);
   if (run === current) await factory({ arguments: [adapter.value], page: pageFor(run) });
