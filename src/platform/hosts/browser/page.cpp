@@ -13,7 +13,8 @@ namespace {
 constexpr int KEY_NAME_BYTES = 32;
 
 // The page's side is the `page` object given to the module when it starts:
-// see page/page.js.
+// see page/page.js. The picture is a view of the module's memory, good only
+// while the call lasts: the page draws it at once.
 EM_JS(void, page_show_picture, (const std::uint8_t* rgba, int width, int height), {
     Module.page.showPicture(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height));
 });
