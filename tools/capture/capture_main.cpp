@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adapter_names.h"
 #include "key_names.h"
 #include "picture.h"
 #include "png.h"
@@ -27,15 +28,6 @@ constexpr const char* USAGE =
     "usage: sayings-capture [--edition standard|video7] --adapter none|cga|ega|ega64|egamono|herc|vga\n"
     "                       --time SECONDS|--saying ENTRY [--keys KEYS] [--driver-dir DIR] --out DIR\n"
     "KEYS: comma-separated names or codes (a, Space, F1, Esc, Ctrl+C, 0x11b); Esc follows the last.\n";
-
-struct AdapterName {
-    std::string_view name;
-    pc::AdapterKind kind;
-};
-
-constexpr std::array<AdapterName, 7> ADAPTERS{{{"none", pc::AdapterKind::none}, {"cga", pc::AdapterKind::cga},
-    {"ega", pc::AdapterKind::ega}, {"ega64", pc::AdapterKind::ega64}, {"egamono", pc::AdapterKind::ega_mono},
-    {"herc", pc::AdapterKind::hercules}, {"vga", pc::AdapterKind::vga}}};
 
 struct Options {
     std::string edition = "standard";
@@ -52,12 +44,6 @@ int usage(const char* problem) {
     return 2;
 }
 
-std::optional<pc::AdapterKind> adapter_kind(std::string_view name) {
-    for (const AdapterName& a : ADAPTERS)
-        if (a.name == name) return a.kind;
-    return std::nullopt;
-}
-
 // Parses the arguments; an error message on failure.
 std::optional<std::string> parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -68,7 +54,7 @@ std::optional<std::string> parse(int argc, char** argv, Options& o) {
             if (value != "standard" && value != "video7") return "unknown edition " + std::string(value);
             o.edition = value;
         } else if (flag == "--adapter") {
-            o.adapter = adapter_kind(value);
+            o.adapter = pc::adapter_named(value);
             if (!o.adapter) return "unknown adapter " + std::string(value);
         } else if (flag == "--time") {
             char* end = nullptr;

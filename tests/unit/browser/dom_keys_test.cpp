@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr term::Modifiers NONE{};
-constexpr term::Modifiers SHIFT{.shift = true};
-constexpr term::Modifiers CTRL{.ctrl = true};
-constexpr term::Modifiers ALT{.alt = true};
+constexpr pc::Modifiers NONE{};
+constexpr pc::Modifiers SHIFT{.shift = true};
+constexpr pc::Modifiers CTRL{.ctrl = true};
+constexpr pc::Modifiers ALT{.alt = true};
 
 struct KeyCase {
     std::string_view key;
-    term::Modifiers held;
+    pc::Modifiers held;
     std::uint16_t code;
 };
 

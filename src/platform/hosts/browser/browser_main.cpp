@@ -23,7 +23,7 @@ constexpr int EXIT_USAGE = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto adapter = browser::adapter_named(argc > 1 ? argv[1] : "vga");
+    const auto adapter = pc::adapter_named(argc > 1 ? argv[1] : "vga");
     if (!adapter) {
         std::fputs("unknown adapter\n", stderr);
         return EXIT_USAGE;

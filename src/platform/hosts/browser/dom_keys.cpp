@@ -8,19 +8,19 @@ namespace {
 
 struct NamedPcKey {
     std::string_view name;
-    term::PcKey key;
+    pc::PcKey key;
 };
 
 // Key names of the keys that give no character; "Clear" is the keypad's 5
 // without Num Lock.
 constexpr std::array<NamedPcKey, 23> PC_KEY_NAMES{{
-    {"F1", term::PcKey::f1}, {"F2", term::PcKey::f2}, {"F3", term::PcKey::f3}, {"F4", term::PcKey::f4},
-    {"F5", term::PcKey::f5}, {"F6", term::PcKey::f6}, {"F7", term::PcKey::f7}, {"F8", term::PcKey::f8},
-    {"F9", term::PcKey::f9}, {"F10", term::PcKey::f10}, {"F11", term::PcKey::f11}, {"F12", term::PcKey::f12},
-    {"Home", term::PcKey::home}, {"ArrowUp", term::PcKey::up}, {"PageUp", term::PcKey::page_up},
-    {"ArrowLeft", term::PcKey::left}, {"Clear", term::PcKey::begin}, {"ArrowRight", term::PcKey::right},
-    {"End", term::PcKey::end}, {"ArrowDown", term::PcKey::down}, {"PageDown", term::PcKey::page_down},
-    {"Insert", term::PcKey::insert}, {"Delete", term::PcKey::del},
+    {"F1", pc::PcKey::f1}, {"F2", pc::PcKey::f2}, {"F3", pc::PcKey::f3}, {"F4", pc::PcKey::f4},
+    {"F5", pc::PcKey::f5}, {"F6", pc::PcKey::f6}, {"F7", pc::PcKey::f7}, {"F8", pc::PcKey::f8},
+    {"F9", pc::PcKey::f9}, {"F10", pc::PcKey::f10}, {"F11", pc::PcKey::f11}, {"F12", pc::PcKey::f12},
+    {"Home", pc::PcKey::home}, {"ArrowUp", pc::PcKey::up}, {"PageUp", pc::PcKey::page_up},
+    {"ArrowLeft", pc::PcKey::left}, {"Clear", pc::PcKey::begin}, {"ArrowRight", pc::PcKey::right},
+    {"End", pc::PcKey::end}, {"ArrowDown", pc::PcKey::down}, {"PageDown", pc::PcKey::page_down},
+    {"Insert", pc::PcKey::insert}, {"Delete", pc::PcKey::del},
 }};
 
 struct NamedCharacter {
@@ -65,12 +65,12 @@ std::optional<char32_t> single_character(std::string_view text) {
 
 }  // namespace
 
-std::uint16_t dom_key_code(std::string_view key, term::Modifiers held) {
-    if (const auto character = single_character(key)) return term::text_key_code(*character, held);
+std::uint16_t dom_key_code(std::string_view key, pc::Modifiers held) {
+    if (const auto character = single_character(key)) return pc::text_key_code(*character, held);
     for (const NamedCharacter& named : CHARACTER_NAMES)
-        if (named.name == key) return term::text_key_code(named.character, held);
+        if (named.name == key) return pc::text_key_code(named.character, held);
     for (const NamedPcKey& named : PC_KEY_NAMES)
-        if (named.name == key) return term::function_key_code(named.key, held);
+        if (named.name == key) return pc::function_key_code(named.key, held);
     return 0;
 }
 

@@ -13,6 +13,6 @@ namespace browser {
 // The key code of a key with these modifiers held, or 0 for a key that gave
 // the PC program nothing (a modifier alone, a dead key, an unknown name).
 // `key` is UTF-8: one character, or a key name.
-std::uint16_t dom_key_code(std::string_view key, term::Modifiers held);
+std::uint16_t dom_key_code(std::string_view key, pc::Modifiers held);
 
 }  // namespace browser

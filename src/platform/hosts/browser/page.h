@@ -16,7 +16,7 @@ namespace browser {
 // modifiers held.
 struct PageKey {
     std::string key;
-    term::Modifiers held;
+    pc::Modifiers held;
 };
 
 // Draws a picture of this many pixels (RGBA, row after row) on the canvas,

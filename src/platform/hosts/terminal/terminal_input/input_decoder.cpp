@@ -94,7 +94,7 @@ void finish(InputDecoder& d, SequenceMeaning meaning, events& out) {
 void cut_off(InputDecoder& d, events& out) {
     release_first_escape(d, out);
     if (d.pending.size() == INTRODUCER_LENGTH && !d.overflowed)
-        emit_key(out, text_key_code(byte_at(d.pending, 1), {.alt = true}));
+        emit_key(out, pc::text_key_code(byte_at(d.pending, 1), {.alt = true}));
     reset(d);
 }
 
@@ -109,7 +109,7 @@ void begin(InputDecoder& d, std::uint8_t b, events& out) {
         d.pending.assign(1, static_cast<char>(b));
         d.utf8_remaining = continuations;
     } else {
-        emit_key(out, b < 0x80 ? text_key_code(b, {}) : b);
+        emit_key(out, b < 0x80 ? pc::text_key_code(b, {}) : b);
     }
 }
 
@@ -122,7 +122,7 @@ void continue_character(InputDecoder& d, std::uint8_t b, events& out) {
     }
     d.pending.push_back(static_cast<char>(b));
     if (--d.utf8_remaining == 0) {
-        emit_key(out, text_key_code(decode_character(d.pending), {}));
+        emit_key(out, pc::text_key_code(decode_character(d.pending), {}));
         reset(d);
     }
 }
@@ -140,7 +140,7 @@ void after_escape(InputDecoder& d, std::uint8_t b, events& out) {
             release_first_escape(d, out);
             reset(d);
             if (b < 0x80) {
-                emit_key(out, text_key_code(b, {.alt = true}));
+                emit_key(out, pc::text_key_code(b, {.alt = true}));
             } else {
                 begin(d, b, out);  // Alt has no PC code past ASCII
             }

@@ -64,13 +64,13 @@ Params parse_params(std::string_view text) {
 // Super, Meta, lock keys: no PC counterpart).
 constexpr int MAX_MODIFIER_PARAM = 256;
 
-std::optional<Modifiers> modifiers_from(const Param& p, bool alt) {
+std::optional<pc::Modifiers> modifiers_from(const Param& p, bool alt) {
     if (p.value > MAX_MODIFIER_PARAM) return std::nullopt;
     const int bits = p.value > 1 ? p.value - 1 : 0;
-    return Modifiers{.shift = (bits & 1) != 0, .alt = alt || (bits & 2) != 0, .ctrl = (bits & 4) != 0};
+    return pc::Modifiers{.shift = (bits & 1) != 0, .alt = alt || (bits & 2) != 0, .ctrl = (bits & 4) != 0};
 }
 
-std::optional<Modifiers> modifiers_with(std::optional<Modifiers> held, Modifiers implied) {
+std::optional<pc::Modifiers> modifiers_with(std::optional<pc::Modifiers> held, pc::Modifiers implied) {
     if (held) {
         held->shift = held->shift || implied.shift;
         held->ctrl = held->ctrl || implied.ctrl;
@@ -78,36 +78,36 @@ std::optional<Modifiers> modifiers_with(std::optional<Modifiers> held, Modifiers
     return held;
 }
 
-SequenceMeaning function_key(PcKey k, std::optional<Modifiers> held) {
-    return held ? key(function_key_code(k, *held)) : NOTHING;
+SequenceMeaning function_key(pc::PcKey k, std::optional<pc::Modifiers> held) {
+    return held ? key(pc::function_key_code(k, *held)) : NOTHING;
 }
 
 // CSI and SS3 keys ending in a letter.
-std::optional<PcKey> letter_key(char final) {
+std::optional<pc::PcKey> letter_key(char final) {
     switch (final) {
-        case 'A': return PcKey::up;
-        case 'B': return PcKey::down;
-        case 'C': return PcKey::right;
-        case 'D': return PcKey::left;
-        case 'E': case 'G': return PcKey::begin;
-        case 'F': return PcKey::end;
-        case 'H': return PcKey::home;
-        case 'P': return PcKey::f1;
-        case 'Q': return PcKey::f2;
-        case 'R': return PcKey::f3;
-        case 'S': return PcKey::f4;
-        case 'Z': return PcKey::back_tab;
+        case 'A': return pc::PcKey::up;
+        case 'B': return pc::PcKey::down;
+        case 'C': return pc::PcKey::right;
+        case 'D': return pc::PcKey::left;
+        case 'E': case 'G': return pc::PcKey::begin;
+        case 'F': return pc::PcKey::end;
+        case 'H': return pc::PcKey::home;
+        case 'P': return pc::PcKey::f1;
+        case 'Q': return pc::PcKey::f2;
+        case 'R': return pc::PcKey::f3;
+        case 'S': return pc::PcKey::f4;
+        case 'Z': return pc::PcKey::back_tab;
         default: return std::nullopt;
     }
 }
 
 // rxvt's lower-case finals: shifted cursor keys after CSI, Ctrl+cursor after SS3.
-std::optional<PcKey> rxvt_cursor_key(char final) {
+std::optional<pc::PcKey> rxvt_cursor_key(char final) {
     switch (final) {
-        case 'a': return PcKey::up;
-        case 'b': return PcKey::down;
-        case 'c': return PcKey::right;
-        case 'd': return PcKey::left;
+        case 'a': return pc::PcKey::up;
+        case 'b': return pc::PcKey::down;
+        case 'c': return pc::PcKey::right;
+        case 'd': return pc::PcKey::left;
         default: return std::nullopt;
     }
 }
@@ -115,23 +115,23 @@ std::optional<PcKey> rxvt_cursor_key(char final) {
 // CSI number ~. 25-34 are the VT220's F13-F20, which rxvt sends for Shift+F3 to Shift+F10.
 struct NumberedKey {
     int number;
-    PcKey key;
+    pc::PcKey key;
     bool shifted;
 };
 
 constexpr int KITTY_KEYPAD_BEGIN = 57427;
 
 constexpr std::array<NumberedKey, 29> NUMBERED_KEYS = {{
-    {1, PcKey::home, false},   {2, PcKey::insert, false},   {3, PcKey::del, false},
-    {4, PcKey::end, false},    {5, PcKey::page_up, false},  {6, PcKey::page_down, false},
-    {7, PcKey::home, false},   {8, PcKey::end, false},      {11, PcKey::f1, false},
-    {12, PcKey::f2, false},    {13, PcKey::f3, false},      {14, PcKey::f4, false},
-    {15, PcKey::f5, false},    {17, PcKey::f6, false},      {18, PcKey::f7, false},
-    {19, PcKey::f8, false},    {20, PcKey::f9, false},      {21, PcKey::f10, false},
-    {23, PcKey::f11, false},   {24, PcKey::f12, false},     {25, PcKey::f3, true},
-    {26, PcKey::f4, true},     {28, PcKey::f5, true},       {29, PcKey::f6, true},
-    {31, PcKey::f7, true},     {32, PcKey::f8, true},       {33, PcKey::f9, true},
-    {34, PcKey::f10, true},    {KITTY_KEYPAD_BEGIN, PcKey::begin, false},
+    {1, pc::PcKey::home, false},   {2, pc::PcKey::insert, false},   {3, pc::PcKey::del, false},
+    {4, pc::PcKey::end, false},    {5, pc::PcKey::page_up, false},  {6, pc::PcKey::page_down, false},
+    {7, pc::PcKey::home, false},   {8, pc::PcKey::end, false},      {11, pc::PcKey::f1, false},
+    {12, pc::PcKey::f2, false},    {13, pc::PcKey::f3, false},      {14, pc::PcKey::f4, false},
+    {15, pc::PcKey::f5, false},    {17, pc::PcKey::f6, false},      {18, pc::PcKey::f7, false},
+    {19, pc::PcKey::f8, false},    {20, pc::PcKey::f9, false},      {21, pc::PcKey::f10, false},
+    {23, pc::PcKey::f11, false},   {24, pc::PcKey::f12, false},     {25, pc::PcKey::f3, true},
+    {26, pc::PcKey::f4, true},     {28, pc::PcKey::f5, true},       {29, pc::PcKey::f6, true},
+    {31, pc::PcKey::f7, true},     {32, pc::PcKey::f8, true},       {33, pc::PcKey::f9, true},
+    {34, pc::PcKey::f10, true},    {KITTY_KEYPAD_BEGIN, pc::PcKey::begin, false},
 }};
 
 const NumberedKey* find_numbered_key(int number) {
@@ -143,9 +143,9 @@ const NumberedKey* find_numbered_key(int number) {
 // Keypad keys in the kitty protocol's private-use code points.
 constexpr int KITTY_KEYPAD_FIRST = 57399;
 constexpr std::string_view KITTY_KEYPAD_TEXT = "0123456789./*-+\r=,";
-constexpr std::array<PcKey, 11> KITTY_KEYPAD_KEYS = {
-    PcKey::left, PcKey::right,     PcKey::up,   PcKey::down,   PcKey::page_up, PcKey::page_down,
-    PcKey::home, PcKey::end,       PcKey::insert, PcKey::del,  PcKey::begin,
+constexpr std::array<pc::PcKey, 11> KITTY_KEYPAD_KEYS = {
+    pc::PcKey::left, pc::PcKey::right,     pc::PcKey::up,   pc::PcKey::down,   pc::PcKey::page_up, pc::PcKey::page_down,
+    pc::PcKey::home, pc::PcKey::end,       pc::PcKey::insert, pc::PcKey::del,  pc::PcKey::begin,
 };
 
 constexpr int UNICODE_LAST = 0x10FFFF;
@@ -154,18 +154,18 @@ constexpr int PRIVATE_USE_FIRST = 0xE000, PRIVATE_USE_LAST = 0xF8FF;
 constexpr int KITTY_RELEASE_EVENT = 3;
 
 // A key given by its Unicode code point (kitty CSI u, xterm CSI 27;m;code ~).
-SequenceMeaning code_point_key(int code, std::optional<Modifiers> held) {
+SequenceMeaning code_point_key(int code, std::optional<pc::Modifiers> held) {
     if (!held) return NOTHING;
     const int keypad = code - KITTY_KEYPAD_FIRST;
     if (keypad >= 0 && keypad < static_cast<int>(KITTY_KEYPAD_TEXT.size()))
-        return key(text_key_code(static_cast<unsigned char>(KITTY_KEYPAD_TEXT[keypad]), *held));
+        return key(pc::text_key_code(static_cast<unsigned char>(KITTY_KEYPAD_TEXT[keypad]), *held));
     const int keypad_key = keypad - static_cast<int>(KITTY_KEYPAD_TEXT.size());
     if (keypad >= 0 && keypad_key < static_cast<int>(KITTY_KEYPAD_KEYS.size()))
         return function_key(KITTY_KEYPAD_KEYS[keypad_key], held);
     if (code <= 0 || code > UNICODE_LAST) return NOTHING;
     if (code >= SURROGATE_FIRST && code <= SURROGATE_LAST) return NOTHING;
     if (code >= PRIVATE_USE_FIRST && code <= PRIVATE_USE_LAST) return NOTHING;
-    return key(text_key_code(static_cast<char32_t>(code), *held));
+    return key(pc::text_key_code(static_cast<char32_t>(code), *held));
 }
 
 SequenceMeaning kitty_key(const Params& p, bool alt) {
@@ -176,7 +176,7 @@ SequenceMeaning kitty_key(const Params& p, bool alt) {
 
 constexpr int XTERM_OTHER_KEY = 27;  // CSI 27 ; modifiers ; code ~
 
-SequenceMeaning numbered_key_meaning(const Params& p, bool alt, Modifiers implied) {
+SequenceMeaning numbered_key_meaning(const Params& p, bool alt, pc::Modifiers implied) {
     if (p.count == 0 || !p[0].present) return NOTHING;
     if (p[0].value == XTERM_OTHER_KEY && p.count == 3)
         return code_point_key(p[2].value, modifiers_from(p[1], alt));
@@ -188,7 +188,7 @@ SequenceMeaning numbered_key_meaning(const Params& p, bool alt, Modifiers implie
 }
 
 // CSI [1;]m letter, and the old CSI m letter.
-SequenceMeaning letter_key_meaning(PcKey k, const Params& p, bool alt) {
+SequenceMeaning letter_key_meaning(pc::PcKey k, const Params& p, bool alt) {
     if (p.count > 2) return NOTHING;
     if (p.count == 2 && p[0].present && p[0].value != 1) return NOTHING;
     return function_key(k, modifiers_from(p[p.count == 2 ? 1 : 0], alt));
@@ -207,10 +207,10 @@ SequenceMeaning csi_meaning(std::string_view body, bool alt) {
     if (!p.valid) return NOTHING;
     switch (final) {
         case 't': case 'n': return REPLY;
-        case 'c': return p.count == 0 ? function_key(PcKey::right, modifiers_from({}, alt)) : REPLY;
+        case 'c': return p.count == 0 ? function_key(pc::PcKey::right, modifiers_from({}, alt)) : REPLY;
         case 'R':
             if (p.count == 0 || (p.count == 2 && p[0].value == 1 && p[1].value >= 2))
-                return letter_key_meaning(PcKey::f3, p, alt);
+                return letter_key_meaning(pc::PcKey::f3, p, alt);
             return REPLY;
         case 'u': return kitty_key(p, alt);
         case '~': return numbered_key_meaning(p, alt, {});
@@ -232,20 +232,20 @@ SequenceMeaning ss3_meaning(std::string_view body, bool alt) {
     const char final = body.back();
     const Params p = parse_params(body.substr(0, body.size() - 1));
     if (!p.valid) return NOTHING;
-    const std::optional<Modifiers> held = modifiers_from(p.count == 0 ? Param{} : p[p.count - 1], alt);
+    const std::optional<pc::Modifiers> held = modifiers_from(p.count == 0 ? Param{} : p[p.count - 1], alt);
     if (auto k = letter_key(final)) return function_key(*k, held);
     if (auto k = rxvt_cursor_key(final)) return function_key(*k, modifiers_with(held, {.ctrl = true}));
     if (!held) return NOTHING;
-    if (final == 'M') return key(text_key_code(U'\r', *held));
-    if (final == 'X') return key(text_key_code(U'=', *held));
+    if (final == 'M') return key(pc::text_key_code(U'\r', *held));
+    if (final == 'X') return key(pc::text_key_code(U'=', *held));
     if (final >= 'j' && final <= 'y')
-        return key(text_key_code(static_cast<unsigned char>(SS3_KEYPAD_TEXT[final - 'j']), *held));
+        return key(pc::text_key_code(static_cast<unsigned char>(SS3_KEYPAD_TEXT[final - 'j']), *held));
     return NOTHING;
 }
 
 SequenceMeaning linux_function_key_meaning(char final, bool alt) {
     if (final < 'A' || final > 'E') return NOTHING;
-    return function_key(static_cast<PcKey>(static_cast<int>(PcKey::f1) + (final - 'A')), modifiers_from({}, alt));
+    return function_key(static_cast<pc::PcKey>(static_cast<int>(pc::PcKey::f1) + (final - 'A')), modifiers_from({}, alt));
 }
 
 }  // namespace term

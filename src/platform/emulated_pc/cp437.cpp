@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace term {
+namespace pc {
 namespace {
 
 // Unicode of the glyphs at codes 0x00-0x1F; 0 where no typed character
@@ -51,4 +51,4 @@ std::uint8_t cp437_code(char32_t character) {
     return CP437_MISSING;
 }
 
-}  // namespace term
+}  // namespace pc

@@ -5,7 +5,7 @@
 
 #include "cp437.h"
 
-namespace term {
+namespace pc {
 namespace {
 
 struct ScanCodes {
@@ -77,7 +77,7 @@ constexpr std::uint8_t ALT_TAB_SCAN = 0xA5;
 constexpr std::uint8_t CTRL_TAB_SCAN = 0x94;
 constexpr std::uint8_t SHIFT_TAB_SCAN = 0x0F;
 
-constexpr std::uint16_t extended(std::uint8_t scan) { return pc::EXTENDED_KEY | scan; }
+constexpr std::uint16_t extended(std::uint8_t scan) { return EXTENDED_KEY | scan; }
 
 constexpr bool is_lower(char32_t c) { return c >= 'a' && c <= 'z'; }
 constexpr bool is_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
@@ -135,7 +135,7 @@ std::uint16_t function_key_code(PcKey key, Modifiers held) {
 
 std::uint16_t text_key_code(char32_t character, Modifiers held) {
     if (character == 0) return CTRL_AT_KEY;
-    if (character == ESCAPE) return held.alt ? extended(ALT_ESC_SCAN) : pc::ESC_KEY;
+    if (character == ESCAPE) return held.alt ? extended(ALT_ESC_SCAN) : ESC_KEY;
     if (character >= 0x80) return cp437_code(character);
     if (held.alt) return alt_code(character);
     if (held.ctrl) return ctrl_code(character);
@@ -143,4 +143,4 @@ std::uint16_t text_key_code(char32_t character, Modifiers held) {
     return static_cast<std::uint16_t>(character);
 }
 
-}  // namespace term
+}  // namespace pc

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace term {
+namespace pc {
 
 // What a character the code page lacks becomes: '?'.
 inline constexpr std::uint8_t CP437_MISSING = 0x3F;
@@ -14,4 +14,4 @@ inline constexpr std::uint8_t CP437_MISSING = 0x3F;
 // arrows, ¶, §, ⌂) map to those codes, except ← (0x1B), which would be Esc.
 std::uint8_t cp437_code(char32_t character);
 
-}  // namespace term
+}  // namespace pc

@@ -5,9 +5,9 @@
 
 #include "key_codes.h"
 
-namespace term {
+namespace pc {
 
-inline constexpr std::uint16_t CTRL_AT_KEY = pc::EXTENDED_KEY | 0x03;  // Ctrl+@, NUL
+inline constexpr std::uint16_t CTRL_AT_KEY = EXTENDED_KEY | 0x03;  // Ctrl+@, NUL
 
 // PC keys that give no character, in the order of their scan code table.
 enum class PcKey : std::uint8_t {
@@ -36,4 +36,4 @@ std::uint16_t function_key_code(PcKey key, Modifiers held);
 // code page 437 code.
 std::uint16_t text_key_code(char32_t character, Modifiers held);
 
-}  // namespace term
+}  // namespace pc
