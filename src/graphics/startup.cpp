@@ -21,6 +21,11 @@ std::uint8_t current_bios_mode() {
     return static_cast<std::uint8_t>(r.ax & 0xFF);
 }
 
+void set_bios_mode(std::uint8_t number) {
+    pc::Registers r{.ax = number};
+    pc::int10h(r);
+}
+
 std::variant<driver_description, int> find_driver(const char* name, const char* path) {
     for (const driver_description& d : graphics().drivers)
         if (std::strcmp(d.name.data(), name) == 0) return d;
@@ -41,11 +46,9 @@ const driver_mode* find_mode(const driver_description& driver, int adapter, int 
 // Sets the mode; false when the card did not take a mode it should report.
 bool set_mode(const driver_mode& m) {
     switch (m.set_method) {
-    case mode_set::bios: {
-        pc::Registers r{.ax = m.set_number};
-        pc::int10h(r);
+    case mode_set::bios:
+        set_bios_mode(m.set_number);
         return current_bios_mode() == m.set_number;
-    }
     case mode_set::video_seven: {
         // The extension's result is not examined: a card without it stays as it was.
         pc::Registers r{.ax = 0x6F05, .bx = m.set_number};
@@ -70,7 +73,11 @@ int start(int requested_driver, int requested_mode, const char* path, int& chose
     if (!mode) return GR_INVALID_MODE;
 
     const std::uint8_t saved = current_bios_mode();
-    if (!set_mode(*mode)) return GR_INVALID_MODE;
+    if (!set_mode(*mode)) {
+        // The card may have taken part of the request: the display goes back as it was.
+        set_bios_mode(saved);
+        return GR_INVALID_MODE;
+    }
 
     graphics_state& g = graphics();
     g.started = true;
@@ -105,8 +112,7 @@ const char* getmodename(int mode) {
 void restorecrtmode() {
     graphics_state& g = graphics();
     if (!g.started) return;
-    pc::Registers r{.ax = static_cast<std::uint16_t>(g.saved_bios_mode)};
-    pc::int10h(r);
+    set_bios_mode(static_cast<std::uint8_t>(g.saved_bios_mode));
     g.started = false;
 }
 

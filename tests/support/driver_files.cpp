@@ -23,13 +23,13 @@ std::vector<bad_driver_file> bad_cga_driver_files() {
     std::vector<std::uint8_t> oversized = image;
     oversized.resize(DRIVER_MAX_IMAGE + 100, 0);
     std::vector<std::uint8_t> wrong_count = image;
-    wrong_count[5] = 2;
+    wrong_count[HEADER_MODE_COUNT] = 2;
     std::vector<std::uint8_t> out_of_range = image;
-    out_of_range[DRIVER_HEADER_SIZE + 5] = 0x40;      // 16384 pixels wide
+    out_of_range[DRIVER_HEADER_SIZE + RECORD_WIDTH + 1] = 0x40;  // 16384 pixels wide
     std::vector<std::uint8_t> wrong_mode = image;
-    wrong_mode[DRIVER_HEADER_SIZE + 19] = 0x12;       // a VGA mode the CGA does not have
+    wrong_mode[DRIVER_HEADER_SIZE + RECORD_SET_NUMBER] = 0x12;       // a VGA mode the CGA does not have
     std::vector<std::uint8_t> other_name = image;
-    other_name[8] = 'X';                               // XGA, not CGA
+    other_name[HEADER_DRIVER_NAME] = 'X';  // XGA, not CGA
     return {
         {"empty", {}, GR_INVALID_DRIVER},
         {"truncated", std::vector<std::uint8_t>(image.begin(), image.begin() + 30), GR_INVALID_DRIVER},

@@ -23,7 +23,12 @@ std::string describe(const std::map<K, V>& counts);
 
 template <typename A, typename B>
 std::string describe(const std::pair<A, B>& pair) {
-    return "(" + describe(pair.first) + ", " + describe(pair.second) + ")";
+    std::string text = "(";
+    text += describe(pair.first);
+    text += ", ";
+    text += describe(pair.second);
+    text += ")";
+    return text;
 }
 
 template <typename T, std::size_t N>

@@ -46,8 +46,14 @@ std::size_t trailing_spaces(const std::string& line) {
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out + "\"";
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    out += '"';
+    return out;
 }
 
 void check_form(PropertyLog& log, const std::vector<MeasuredSaying>& sayings) {

@@ -100,6 +100,14 @@ TEST(DriverFiles, BadFilesGiveANegativeCodeAndNoGraphics) {
     }
 }
 
+TEST(DriverFiles, AModeSetTheCardTakesAsAnotherPutsTheTextModeBack) {
+    std::vector<std::uint8_t> bytes = bytes_of(cga_driver_image());
+    bytes[DRIVER_HEADER_SIZE + RECORD_SET_NUMBER] = 0x86;  // mode 6, asked to keep display memory
+    const Started s = start(AdapterKind::cga, {{"CGA.DRV", bytes}});
+    EXPECT_EQ(s.driver, GR_INVALID_MODE);
+    EXPECT_FALSE(s.graphics_shown);
+}
+
 TEST(ModeNames, AreThoseOfTheRunningDriverForItsAdapter) {
     start(AdapterKind::vga);
     EXPECT_STREQ(getmodename(2), "640 x 480 VGA");
