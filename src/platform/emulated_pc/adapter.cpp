@@ -27,7 +27,7 @@ constexpr std::uint8_t CRTC_HORIZONTAL_TOTAL = 0, CRTC_HORIZONTAL_DISPLAYED = 1,
 
 bool has_mono_crtc(AdapterKind kind) { return kind == AdapterKind::hercules || kind == AdapterKind::ega_mono; }
 bool has_colour_crtc(AdapterKind kind) {
-    return kind == AdapterKind::cga || kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::vga;
+    return kind == AdapterKind::cga || kind == AdapterKind::ega || kind == AdapterKind::ega64 || is_vga(kind);
 }
 
 std::size_t plane_size(AdapterKind kind) { return kind == AdapterKind::ega64 ? 0x4000 : 0x10000; }
@@ -102,8 +102,10 @@ AdapterState& adapter_state() {
 }
 
 bool has_planes(AdapterKind kind) {
-    return kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::ega_mono || kind == AdapterKind::vga;
+    return kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::ega_mono || is_vga(kind);
 }
+
+bool is_vga(AdapterKind kind) { return kind == AdapterKind::vga || kind == AdapterKind::plain_vga; }
 
 void notify_display(AdapterState& s) {
     const bool graphics = s.mode.layout != MemoryLayout::text;

@@ -29,7 +29,8 @@ bool supports(AdapterKind kind, std::uint8_t mode) {
     case AdapterKind::ega64: return mode == 0x03 || (mode >= 0x04 && mode <= 0x06) || mode == 0x0D || mode == 0x0E || mode == 0x10;
     case AdapterKind::ega_mono: return mode == 0x07 || mode == 0x0F;
     case AdapterKind::hercules: return mode == 0x07;
-    case AdapterKind::vga: return mode == 0x03 || mode == 0x07 || (mode >= 0x04 && mode <= 0x06) || (mode >= 0x0D && mode <= 0x12);
+    case AdapterKind::vga:
+    case AdapterKind::plain_vga: return mode == 0x03 || mode == 0x07 || (mode >= 0x04 && mode <= 0x06) || (mode >= 0x0D && mode <= 0x12);
     case AdapterKind::none: return false;
     }
     return false;
@@ -81,7 +82,7 @@ void int10h(Registers& r) {
         return;
     case AH_ALTERNATE: if (low(r.bx) == BL_EGA_INFORMATION) ega_information(s, r); return;
     case AH_DISPLAY_COMBINATION:
-        if (low(r.ax) == 0x00 && s.kind == AdapterKind::vga) { set_low(r.ax, 0x1A); r.bx = 0x0008; }
+        if (low(r.ax) == 0x00 && is_vga(s.kind)) { set_low(r.ax, 0x1A); r.bx = 0x0008; }
         return;
     case AH_VIDEO_SEVEN: video_seven(s, r); return;
     default: return;

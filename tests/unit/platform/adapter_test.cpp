@@ -158,10 +158,12 @@ TEST(DisplayChanges, TheListenerHearsEachSwitchBetweenTextAndGraphicsOnce) {
 }
 
 TEST(VideoBios, OnlyTheVgaHasTheVideoSevenModeAndCardsRefuseModesTheyLack) {
-    for (AdapterKind kind : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::cga}) {
+    for (AdapterKind kind : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::cga, AdapterKind::plain_vga}) {
         pc::install_adapter(kind);
         pc::Registers r{.ax = 0x6F05, .bx = 0x62};
         pc::int10h(r);
+        EXPECT_FALSE(pc::capture_screen().graphics);
+        if (kind == AdapterKind::plain_vga) continue;
         set_mode(0x0012);
         EXPECT_FALSE(pc::capture_screen().graphics);
     }
