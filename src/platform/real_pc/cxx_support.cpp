@@ -1,6 +1,8 @@
 // What compiled C++ and the standard library's headers call on: the global
 // new and delete on the program's heap, registration of static destructors,
 // and the library's failure reports, which end the program.
+#include <bits/functexcept.h>
+
 #include <cstddef>
 #include <new>
 
@@ -20,11 +22,8 @@ void* allocate(std::size_t size) {
 }  // namespace
 
 void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
 void operator delete(void* block) noexcept { real_pc::heap_release(block); }
-void operator delete[](void* block) noexcept { real_pc::heap_release(block); }
 void operator delete(void* block, std::size_t) noexcept { real_pc::heap_release(block); }
-void operator delete[](void* block, std::size_t) noexcept { real_pc::heap_release(block); }
 
 extern "C" {
 
@@ -41,7 +40,5 @@ void __throw_bad_alloc() { real_pc::end_on_fault(OUT_OF_MEMORY); }
 void __throw_bad_array_new_length() { real_pc::end_on_fault(OUT_OF_MEMORY); }
 void __throw_length_error(const char* what) { real_pc::end_on_fault(what); }
 void __throw_logic_error(const char* what) { real_pc::end_on_fault(what); }
-void __throw_out_of_range_fmt(const char* what, ...) { real_pc::end_on_fault(what); }
-void __throw_bad_function_call() { real_pc::end_on_fault("Empty function called"); }
 
 }  // namespace std
