@@ -1,5 +1,7 @@
 #include "dos.h"
 
+#include <cstring>
+
 namespace real_pc {
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 constexpr std::uint8_t READ_CHAR = 0x07, GET_DATE = 0x2A, GET_TIME = 0x2C, OPEN = 0x3D, CLOSE = 0x3E, READ = 0x3F,
                        WRITE = 0x40, EXIT = 0x4C;
 constexpr std::uint8_t OPEN_READ_ONLY = 0x00;
+constexpr char LINE_END[] = {'\r', '\n'};
 
 struct DosRegisters {
     std::uint32_t ax = 0, bx = 0, cx = 0, dx = 0;
@@ -36,12 +39,17 @@ DosRegisters call(DosRegisters r) {
 std::uint8_t low(std::uint32_t word) { return static_cast<std::uint8_t>(word & 0xFF); }
 std::uint8_t high(std::uint32_t word) { return static_cast<std::uint8_t>((word >> 8) & 0xFF); }
 
+void write(std::uint16_t handle, std::span<const char> bytes) {
+    call({.ax = function(WRITE), .bx = handle, .cx = static_cast<std::uint32_t>(bytes.size()), .dx = near_address(bytes.data())});
+}
+
 }  // namespace
 
 std::uint8_t dos_read_char() { return low(call({.ax = function(READ_CHAR)}).ax); }
 
-void dos_write(std::uint16_t handle, std::span<const char> bytes) {
-    call({.ax = function(WRITE), .bx = handle, .cx = static_cast<std::uint32_t>(bytes.size()), .dx = near_address(bytes.data())});
+void dos_write_line(std::uint16_t handle, const char* text) {
+    write(handle, {text, std::strlen(text)});
+    write(handle, LINE_END);
 }
 
 void dos_exit(std::uint8_t status) {

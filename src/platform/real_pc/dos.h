@@ -13,8 +13,8 @@ inline constexpr std::uint16_t STANDARD_OUTPUT = 1, STANDARD_ERROR = 2;
 // key arrives as 0, then its scan code.
 std::uint8_t dos_read_char();
 
-// Writes the bytes to a handle.
-void dos_write(std::uint16_t handle, std::span<const char> bytes);
+// Writes the text and DOS's line end, CR LF.
+void dos_write_line(std::uint16_t handle, const char* text);
 
 // Ends the program with this exit status.
 [[noreturn]] void dos_exit(std::uint8_t status);

@@ -1,7 +1,5 @@
 #include "fault.h"
 
-#include <cstring>
-
 #include "dos.h"
 #include "video_bios.h"
 
@@ -14,25 +12,20 @@ constexpr std::uint16_t MODE_NUMBER_BITS = 0x7F;
 
 std::uint16_t start_video_mode = 0;
 
-std::uint16_t current_video_mode() {
-    pc::Registers r{.ax = GET_VIDEO_MODE};
-    pc::int10h(r);
-    return r.ax & MODE_NUMBER_BITS;
-}
-
-constexpr char NEWLINE[] = {'\r', '\n'};
-
 }  // namespace
 
-void remember_start_video_mode() { start_video_mode = current_video_mode(); }
+void remember_start_video_mode() {
+    pc::Registers r{.ax = GET_VIDEO_MODE};
+    pc::int10h(r);
+    start_video_mode = r.ax & MODE_NUMBER_BITS;
+}
 
 // The mode is set even when it seems unchanged: a Hercules card in graphics
 // still reports its text mode to the BIOS.
 void end_on_fault(const char* reason) {
     pc::Registers r{.ax = start_video_mode};
     pc::int10h(r);
-    dos_write(STANDARD_ERROR, {reason, std::strlen(reason)});
-    dos_write(STANDARD_ERROR, NEWLINE);
+    dos_write_line(STANDARD_ERROR, reason);
     dos_exit(FAULT_STATUS);
 }
 

@@ -2,8 +2,6 @@
 // the clock and files; the heap of our own.
 #include "runtime.h"
 
-#include <cstring>
-
 #include "calendar.h"
 #include "dos.h"
 #include "heap_area.h"
@@ -15,16 +13,11 @@ namespace {
 
 std::uint32_t rand_state = 1;
 
-constexpr char NEWLINE[] = {'\r', '\n'};
-
 }  // namespace
 
 int getch() { return real_pc::dos_read_char(); }
 
-void puts(const char* text) {
-    real_pc::dos_write(real_pc::STANDARD_OUTPUT, {text, std::strlen(text)});
-    real_pc::dos_write(real_pc::STANDARD_OUTPUT, NEWLINE);
-}
+void puts(const char* text) { real_pc::dos_write_line(real_pc::STANDARD_OUTPUT, text); }
 
 void exit(int status) { real_pc::dos_exit(static_cast<std::uint8_t>(status)); }
 
