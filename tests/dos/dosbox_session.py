@@ -2,9 +2,10 @@
 machine, the clock and the program in; keys typed into DOSBox's window,
 DOSBox's own screenshots (Ctrl+F5), the program's standard output and its
 errorlevel out. A batch file runs the program with its output in OUT.TXT,
-writes the errorlevel to STATUS.TXT and waits in PAUSE, so the screen after
-the program can be looked at before DOSBox is left."""
+writes the errorlevel to STATUS.TXT and waits for Q, so the screen after the
+program can be looked at before DOSBox is left."""
 
+import glob
 import os
 import shutil
 import signal
@@ -26,7 +27,7 @@ RUN_BATCH = "\r\n".join([
     ":EOTHER",
     "ECHO other > STATUS.TXT",
     ":END",
-    "PAUSE",
+    "CHOICE /C:Q /N Press Q to leave",
     "EXIT",
     "",
 ])
@@ -71,11 +72,22 @@ class SessionError(Exception):
     pass
 
 
+def faketime_library():
+    """libfaketime for threaded programs, loaded straight into DOSBox: the
+    faketime command's own semaphores outlive runs that are ended."""
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1") + glob.glob("/usr/lib/faketime/libfaketimeMT.so.1"))
+    if not found:
+        raise SessionError("libfaketime is not installed")
+    return found[0]
+
+
 def start_x_server(log):
     """An Xvfb on a free display: (process, display name)."""
     read_end, write_end = os.pipe()
+    # -noreset: the server stays up between runs; a long autorepeat delay: a
+    # key typed while the machine is busy is still typed once.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                               "-noreset"],
+                               "-noreset", "-ardelay", "10000"],
                               pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
     os.close(write_end)
     with os.fdopen(read_end) as f:
@@ -112,11 +124,13 @@ class DosboxSession:
         config = os.path.join(work, "dosbox.conf")
         with open(config, "w") as f:
             f.write(CONFIG.format(machine=machine, captures=self.captures, drive=self.drive))
-        env = dict(os.environ, DISPLAY=display, TZ="UTC", HOME=work, SDL_AUDIODRIVER="dummy")
+        # libfaketime sets the host clock DOSBox reads at boot to `clock` (UTC);
+        # it runs on from there.
+        env = dict(os.environ, DISPLAY=display, TZ="UTC", HOME=work, SDL_AUDIODRIVER="dummy",
+                   LD_PRELOAD=faketime_library(), FAKETIME="@" + clock)
         self.log = open(os.path.join(work, "dosbox.log"), "w")
-        # faketime sets the host clock DOSBox reads at boot; the clock runs on from there.
-        self.process = subprocess.Popen(["faketime", clock, "dosbox", "-conf", config], env=env, stdout=self.log,
-                                        stderr=self.log, start_new_session=True)
+        self.process = subprocess.Popen(["dosbox", "-conf", config], env=env, stdout=self.log, stderr=self.log,
+                                        start_new_session=True)
         self.shots = 0
 
     def close(self):
@@ -138,11 +152,13 @@ class DosboxSession:
         return self._xdotool("getwindowname", w).stdout.strip() if w else ""
 
     def press(self, key):
+        """Types the key as a person would: into DOSBox's window, given the focus."""
         w = self.window()
         if w is None:
             time.sleep(POLL)
             raise SessionError("DOSBox has no window")
-        self._xdotool("key", "--window", w, key)
+        self._xdotool("windowfocus", "--sync", w)
+        self._xdotool("key", key)
 
     def running(self):
         return self.process.poll() is None
@@ -187,8 +203,8 @@ class DosboxSession:
         raise SessionError("the program did not end")
 
     def leave(self, timeout=15):
-        """Ends the batch's PAUSE, after which DOSBox exits."""
-        self.press("space")
+        """Answers the batch's wait, after which DOSBox exits."""
+        self.press("q")
         try:
             self.process.wait(timeout)
         except subprocess.TimeoutExpired:
