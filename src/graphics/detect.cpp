@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "adapter.h"
+#include "crtc.h"
 #include "graphics.h"
 #include "video_bios.h"
 
 namespace {
 
-constexpr std::uint16_t MONO_CRTC = 0x3B4, COLOUR_CRTC = 0x3D4, MONO_STATUS = 0x3BA;
+constexpr std::uint16_t MONO_STATUS = 0x3BA;
 constexpr std::uint8_t CURSOR_LOW = 0x0F;
 constexpr std::uint8_t PROBE_VALUE = 0x66;
 constexpr int RETRACE_READS = 0x8000;

@@ -7,13 +7,10 @@
 #include "driver_file.h"
 #include "graphics.h"
 #include "graphics_state.h"
+#include "hercules_mode.h"
 #include "video_bios.h"
 
 namespace {
-
-constexpr std::uint16_t HERCULES_CONFIG = 0x3BF, HERCULES_MODE = 0x3B8;
-constexpr std::uint8_t HERCULES_ALLOW_GRAPHICS = 0x03;   // graphics and the second page allowed
-constexpr std::uint8_t HERCULES_GRAPHICS_ON = 0x0A;      // graphics shown, video enabled
 
 std::uint8_t current_bios_mode() {
     pc::Registers r{.ax = 0x0F00};
@@ -56,8 +53,7 @@ bool set_mode(const driver_mode& m) {
         return true;
     }
     case mode_set::hercules:
-        pc::outportb(HERCULES_CONFIG, HERCULES_ALLOW_GRAPHICS);
-        pc::outportb(HERCULES_MODE, HERCULES_GRAPHICS_ON);
+        enter_hercules_graphics();
         return true;
     }
     return false;

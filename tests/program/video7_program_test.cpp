@@ -63,6 +63,19 @@ TEST(Video7Program, AOneLineSayingIsCentredOnRow299) {
     FAIL() << "no one-line saying came up";
 }
 
+// Detection cannot tell a VGA without the Video Seven BIOS from one with
+// it: the mode's name is accepted, the extension's mode call does nothing,
+// and the card stays in text mode while each key draws where it shows nothing.
+TEST(Video7Program, AVgaWithoutTheExtensionIsAcceptedAndStaysInTextModeUntilEsc) {
+    const auto r = run(AdapterKind::plain_vga, 0, {'a', 'b'});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(r.keys_read, 3);
+    ASSERT_EQ(r.screens.size(), 3u);
+    for (const pc::Screen& s : r.screens) EXPECT_FALSE(s.graphics);
+    EXPECT_TRUE(r.events.empty());
+}
+
 TEST(Video7Program, EgaClassAdaptersStartThenAreRefusedInTextMode) {
     for (AdapterKind adapter : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::ega_mono}) {
         const auto r = run(adapter, 0);

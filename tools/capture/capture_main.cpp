@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: sayings-capture [--edition standard|video7] --adapter none|cga|ega|ega64|egamono|herc|vga\n"
+    "usage: sayings-capture [--edition standard|video7] --adapter none|cga|ega|ega64|egamono|herc|vga|plainvga\n"
     "                       --time SECONDS|--saying ENTRY [--keys KEYS] [--driver-dir DIR] --out DIR\n"
     "KEYS: comma-separated names or codes (a, Space, F1, Esc, Ctrl+C, 0x11b); Esc follows the last.\n";
 

@@ -21,10 +21,13 @@ constexpr std::uint8_t SEQ_MAP_MASK = 2;
 constexpr std::uint8_t GC_SET_RESET = 0, GC_ENABLE_SET_RESET = 1, GC_READ_MAP = 4, GC_BIT_MASK = 8;
 
 constexpr std::uint8_t HERCULES_GRAPHICS = 0x02, HERCULES_VIDEO_ON = 0x08, HERCULES_ALLOW_GRAPHICS = 0x01;
+constexpr int MONITOR_LINE_CLOCKS = 54, MONITOR_FRAME_LINES = 370, GRAPHICS_PIXELS_PER_CLOCK = 16;
+constexpr std::uint8_t CRTC_HORIZONTAL_TOTAL = 0, CRTC_HORIZONTAL_DISPLAYED = 1, CRTC_VERTICAL_TOTAL = 4,
+                       CRTC_VERTICAL_ADJUST = 5, CRTC_VERTICAL_DISPLAYED = 6, CRTC_MAX_SCAN_LINE = 9;
 
 bool has_mono_crtc(AdapterKind kind) { return kind == AdapterKind::hercules || kind == AdapterKind::ega_mono; }
 bool has_colour_crtc(AdapterKind kind) {
-    return kind == AdapterKind::cga || kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::vga;
+    return kind == AdapterKind::cga || kind == AdapterKind::ega || kind == AdapterKind::ega64 || is_vga(kind);
 }
 
 std::size_t plane_size(AdapterKind kind) { return kind == AdapterKind::ega64 ? 0x4000 : 0x10000; }
@@ -66,9 +69,24 @@ void write_planes(AdapterState& s, std::size_t at, std::uint8_t value) {
     s.planes[at] = (s.planes[at] & ~planes) | (written & planes);
 }
 
+// The monochrome monitor shows the graphics page only when the 6845 runs it
+// at the monitor's rates (lines of 54 character clocks, 18.5 kHz; frames of
+// 370 scan lines, 50 Hz) and lays it out as the card's memory holds it:
+// 45 clocks of 16 pixels across, 87 rows of 4 scan lines, one per bank.
+bool crtc_shows_hercules_graphics(const AdapterState& s) {
+    const std::array<std::uint8_t, 32>& r = s.crtc;
+    const int scan_lines_per_row = r[CRTC_MAX_SCAN_LINE] + 1;
+    const int line_clocks = r[CRTC_HORIZONTAL_TOTAL] + 1;
+    const int frame_lines = (r[CRTC_VERTICAL_TOTAL] + 1) * scan_lines_per_row + r[CRTC_VERTICAL_ADJUST];
+    const VideoMode page = *video_mode(MODE_HERCULES_GRAPHICS);
+    return line_clocks == MONITOR_LINE_CLOCKS && frame_lines == MONITOR_FRAME_LINES && scan_lines_per_row == page.banks &&
+           r[CRTC_HORIZONTAL_DISPLAYED] * GRAPHICS_PIXELS_PER_CLOCK == page.width &&
+           r[CRTC_VERTICAL_DISPLAYED] * scan_lines_per_row == page.height;
+}
+
 void update_hercules(AdapterState& s) {
     const bool graphics = (s.hercules_config & HERCULES_ALLOW_GRAPHICS) && (s.hercules_mode_control & HERCULES_GRAPHICS) &&
-                          (s.hercules_mode_control & HERCULES_VIDEO_ON);
+                          (s.hercules_mode_control & HERCULES_VIDEO_ON) && crtc_shows_hercules_graphics(s);
     const std::uint8_t wanted = graphics ? MODE_HERCULES_GRAPHICS : MODE_TEXT_MONO;
     if (s.mode.number == wanted) return;
     s.mode = *video_mode(wanted);
@@ -84,8 +102,10 @@ AdapterState& adapter_state() {
 }
 
 bool has_planes(AdapterKind kind) {
-    return kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::ega_mono || kind == AdapterKind::vga;
+    return kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::ega_mono || is_vga(kind);
 }
+
+bool is_vga(AdapterKind kind) { return kind == AdapterKind::vga || kind == AdapterKind::plain_vga; }
 
 void notify_display(AdapterState& s) {
     const bool graphics = s.mode.layout != MemoryLayout::text;
@@ -168,7 +188,11 @@ void outportb(std::uint16_t port, std::uint8_t value) {
         return;
     case PORT_MONO_CRTC_INDEX: if (has_mono_crtc(s.kind)) s.crtc_index = value; return;
     case PORT_COLOUR_CRTC_INDEX: if (has_colour_crtc(s.kind)) s.crtc_index = value; return;
-    case PORT_MONO_CRTC_DATA: if (has_mono_crtc(s.kind)) s.crtc[s.crtc_index & 31] = value; return;
+    case PORT_MONO_CRTC_DATA:
+        if (!has_mono_crtc(s.kind)) return;
+        s.crtc[s.crtc_index & 31] = value;
+        if (s.kind == AdapterKind::hercules) update_hercules(s);
+        return;
     case PORT_COLOUR_CRTC_DATA: if (has_colour_crtc(s.kind)) s.crtc[s.crtc_index & 31] = value; return;
     case PORT_HERCULES_CONFIG: if (s.kind == AdapterKind::hercules) { s.hercules_config = value; update_hercules(s); } return;
     case PORT_HERCULES_MODE: if (s.kind == AdapterKind::hercules) { s.hercules_mode_control = value; update_hercules(s); } return;

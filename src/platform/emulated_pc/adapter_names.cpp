@@ -10,8 +10,9 @@ struct AdapterName {
     AdapterKind kind;
 };
 
-constexpr std::array<AdapterName, 7> ADAPTER_NAMES{{
+constexpr std::array<AdapterName, 8> ADAPTER_NAMES{{
     {"vga", AdapterKind::vga},
+    {"plainvga", AdapterKind::plain_vga},
     {"ega", AdapterKind::ega},
     {"ega64", AdapterKind::ega64},
     {"egamono", AdapterKind::ega_mono},

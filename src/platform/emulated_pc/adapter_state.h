@@ -60,6 +60,9 @@ inline void settle(AdapterState& state) {
 // True for the cards with EGA/VGA planar memory.
 bool has_planes(AdapterKind kind);
 
+// True for both VGAs, with the Video Seven extension and without.
+bool is_vga(AdapterKind kind);
+
 // The byte of `plane` in an interleaved word of the four planes.
 constexpr std::uint8_t plane_byte(std::uint32_t word, int plane) {
     return static_cast<std::uint8_t>(word >> (8 * plane));

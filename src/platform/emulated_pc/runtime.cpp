@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "key_codes.h"
+#include "portable_rand.h"
 
 namespace pc {
 
@@ -58,13 +59,12 @@ std::int32_t time() {
     return clock ? clock() : 0;
 }
 
-// The portable generator of the C standard's example.
 void srand(unsigned seed) { state().next = seed; }
 
 int rand() {
     RuntimeState& s = state();
-    s.next = s.next * 1103515245u + 12345u;
-    return static_cast<int>((s.next / 65536u) % 32768u);
+    s.next = next_rand_state(s.next);
+    return rand_draw(s.next);
 }
 
 void* malloc(std::size_t size) {

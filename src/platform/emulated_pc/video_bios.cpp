@@ -1,5 +1,8 @@
 #include "video_bios.h"
 
+#include <algorithm>
+#include <array>
+
 #include "adapter_state.h"
 
 namespace pc {
@@ -26,17 +29,24 @@ bool supports(AdapterKind kind, std::uint8_t mode) {
     case AdapterKind::ega64: return mode == 0x03 || (mode >= 0x04 && mode <= 0x06) || mode == 0x0D || mode == 0x0E || mode == 0x10;
     case AdapterKind::ega_mono: return mode == 0x07 || mode == 0x0F;
     case AdapterKind::hercules: return mode == 0x07;
-    case AdapterKind::vga: return mode == 0x03 || mode == 0x07 || (mode >= 0x04 && mode <= 0x06) || (mode >= 0x0D && mode <= 0x12);
+    case AdapterKind::vga:
+    case AdapterKind::plain_vga: return mode == 0x03 || mode == 0x07 || (mode >= 0x04 && mode <= 0x06) || (mode >= 0x0D && mode <= 0x12);
     case AdapterKind::none: return false;
     }
     return false;
 }
 
+// The monochrome text mode's 6845 registers 0 to 11 and mode control value,
+// which the BIOS sets for mode 7. It knows nothing of the Hercules card's
+// configuration switch.
+constexpr std::array<std::uint8_t, 12> MONO_TEXT_CRTC{0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 0x02, 0x0D, 0x0B, 0x0C};
+constexpr std::uint8_t MONO_TEXT_MODE_CONTROL = 0x28;
+
 void set_mode(AdapterState& s, std::uint8_t mode) {
     if (!supports(s.kind, mode)) return;
     if (s.kind == AdapterKind::hercules) {
-        s.hercules_config = 0;
-        s.hercules_mode_control = 0x28;
+        std::copy(MONO_TEXT_CRTC.begin(), MONO_TEXT_CRTC.end(), s.crtc.begin());
+        s.hercules_mode_control = MONO_TEXT_MODE_CONTROL;
     }
     s.bios_mode = mode;
     enter_mode(s, *video_mode(mode));
@@ -72,7 +82,7 @@ void int10h(Registers& r) {
         return;
     case AH_ALTERNATE: if (low(r.bx) == BL_EGA_INFORMATION) ega_information(s, r); return;
     case AH_DISPLAY_COMBINATION:
-        if (low(r.ax) == 0x00 && s.kind == AdapterKind::vga) { set_low(r.ax, 0x1A); r.bx = 0x0008; }
+        if (low(r.ax) == 0x00 && is_vga(s.kind)) { set_low(r.ax, 0x1A); r.bx = 0x0008; }
         return;
     case AH_VIDEO_SEVEN: video_seven(s, r); return;
     default: return;

@@ -60,6 +60,7 @@ TEST_P(Detection, GivesTheDriverNumberModeAndScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Adapters, Detection, testing::Values(
     DetectCase{AdapterKind::vga, VGA, 2, 639, 479},
+    DetectCase{AdapterKind::plain_vga, VGA, 2, 639, 479},
     DetectCase{AdapterKind::ega, EGA, 1, 639, 349},
     DetectCase{AdapterKind::ega64, EGA64, 0, 639, 199},
     DetectCase{AdapterKind::ega_mono, EGAMONO, 3, 639, 349},

@@ -2,6 +2,9 @@
 // registers do, and what the monitor shows.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
+
 #include "adapter.h"
 #include "machine.h"
 #include "screen.h"
@@ -85,10 +88,26 @@ TEST(Palette, SixBitValuesShowTwoThirdsAndOneThirdComponents) {
     EXPECT_EQ(pc::capture_screen().palette[0], (pc::Rgb{0, 0, 0}));
 }
 
-TEST(HerculesMemory, ScanLinesInterleaveOverFourBanks) {
-    pc::install_adapter(AdapterKind::hercules);
+// The 6845's registers 0 to 11 for the Hercules graphics page.
+constexpr std::array<std::uint8_t, 12> HERCULES_GRAPHICS_CRTC{0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02,
+                                                              0x57, 0x57, 0x02, 0x03, 0x00, 0x00};
+
+void program_mono_crtc(std::span<const std::uint8_t> values) {
+    for (std::uint8_t i = 0; i < values.size(); ++i) {
+        pc::outportb(0x3B4, i);
+        pc::outportb(0x3B5, values[i]);
+    }
+}
+
+void hercules_graphics_switches() {
     pc::outportb(0x3BF, 0x03);
     pc::outportb(0x3B8, 0x0A);
+}
+
+TEST(HerculesMemory, ScanLinesInterleaveOverFourBanks) {
+    pc::install_adapter(AdapterKind::hercules);
+    program_mono_crtc(HERCULES_GRAPHICS_CRTC);
+    hercules_graphics_switches();
     const int x = 717, y = 346;
     pc::pokeb(0xB000, static_cast<std::uint16_t>(0x2000 * (y % 4) + 90 * (y / 4) + x / 8), static_cast<std::uint8_t>(0x80 >> (x % 8)));
     const pc::Screen s = pc::capture_screen();
@@ -99,6 +118,31 @@ TEST(HerculesMemory, ScanLinesInterleaveOverFourBanks) {
     EXPECT_EQ(pixel(s, x, y - 1), 0);
     set_mode(0x0007);
     EXPECT_FALSE(pc::capture_screen().graphics);
+}
+
+// A real card sends the monitor what its 6845 is set for: the graphics
+// switches alone, with the text timing left in it, give no picture.
+TEST(HerculesGraphics, ThePictureNeedsTheCrtcSetForTheGraphicsPage) {
+    pc::install_adapter(AdapterKind::hercules);
+    hercules_graphics_switches();
+    EXPECT_FALSE(pc::capture_screen().graphics);
+    program_mono_crtc(HERCULES_GRAPHICS_CRTC);
+    EXPECT_TRUE(pc::capture_screen().graphics);
+
+    // The BIOS's mode 7 sets the 6845 back for text.
+    set_mode(0x0007);
+    EXPECT_FALSE(pc::capture_screen().graphics);
+    hercules_graphics_switches();
+    EXPECT_FALSE(pc::capture_screen().graphics);
+
+    // Any register off the graphics values loses the picture.
+    for (std::uint8_t reg : {0, 1, 4, 5, 6, 9}) {
+        program_mono_crtc(HERCULES_GRAPHICS_CRTC);
+        ASSERT_TRUE(pc::capture_screen().graphics);
+        pc::outportb(0x3B4, reg);
+        pc::outportb(0x3B5, static_cast<std::uint8_t>(HERCULES_GRAPHICS_CRTC[reg] + 1));
+        EXPECT_FALSE(pc::capture_screen().graphics) << int(reg);
+    }
 }
 
 TEST(DisplayChanges, TheListenerHearsEachSwitchBetweenTextAndGraphicsOnce) {
@@ -114,10 +158,12 @@ TEST(DisplayChanges, TheListenerHearsEachSwitchBetweenTextAndGraphicsOnce) {
 }
 
 TEST(VideoBios, OnlyTheVgaHasTheVideoSevenModeAndCardsRefuseModesTheyLack) {
-    for (AdapterKind kind : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::cga}) {
+    for (AdapterKind kind : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::cga, AdapterKind::plain_vga}) {
         pc::install_adapter(kind);
         pc::Registers r{.ax = 0x6F05, .bx = 0x62};
         pc::int10h(r);
+        EXPECT_FALSE(pc::capture_screen().graphics);
+        if (kind == AdapterKind::plain_vga) continue;
         set_mode(0x0012);
         EXPECT_FALSE(pc::capture_screen().graphics);
     }

@@ -1,0 +1,59 @@
+// The display adapter of the real PC: its I/O ports with IN and OUT, its
+// memory through the FS segment register (ES for string stores), loaded for
+// each access. DS, ES and SS stay on the program's own segment throughout,
+// as the compiled code expects.
+#include "adapter.h"
+
+namespace pc {
+
+namespace {
+
+// A string store counts in CX: more than this goes in parts.
+constexpr std::uint32_t LONGEST_STORE = 0x8000;
+
+std::uint32_t offset_register(std::uint16_t offset) { return offset; }
+
+}  // namespace
+
+std::uint8_t inportb(std::uint16_t port) {
+    std::uint8_t value;
+    asm volatile("inb %w1, %b0" : "=a"(value) : "Nd"(port));
+    return value;
+}
+
+void outportb(std::uint16_t port, std::uint8_t value) { asm volatile("outb %b0, %w1" : : "a"(value), "Nd"(port)); }
+
+std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset) {
+    std::uint8_t value;
+    asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%2), %b0" : "=q"(value) : "r"(segment), "r"(offset_register(offset)));
+    return value;
+}
+
+void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    asm volatile("movw %w0, %%fs\n\tmovb %b2, %%fs:(%1)" : : "r"(segment), "r"(offset_register(offset)), "q"(value));
+}
+
+// One OR instruction with a memory operand: it reads the byte (on EGA/VGA,
+// loading the latches) and writes it back.
+void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    asm volatile("movw %w0, %%fs\n\torb %b2, %%fs:(%1)" : : "r"(segment), "r"(offset_register(offset)), "q"(value));
+}
+
+void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {
+    while (count > 0) {
+        const std::uint32_t part = count < LONGEST_STORE ? count : LONGEST_STORE;
+        std::uint32_t di = offset, cx = part;
+        asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trep stosb\n\tpopw %%es"
+                     : "+D"(di), "+c"(cx)
+                     : "a"(value), "r"(segment));
+        offset = static_cast<std::uint16_t>(offset + part);
+        count -= part;
+    }
+}
+
+// Nothing is put off on the real PC: the work is done now.
+void defer_until_next_access(std::function<void()> work) {
+    if (work) work();
+}
+
+}  // namespace pc

@@ -1,0 +1,48 @@
+// The start of the .COM program. DOS loads the image at offset 100h of one
+// segment, with CS, DS, ES and SS all on it. The start-up checks that DOS
+// gave it the whole 64 KB segment, puts the stack at its top, zeroes the
+// uninitialised data, then start_program sets up the heap, runs the static
+// constructors and the program, and exits with the program's status.
+#include "fault.h"
+#include "heap_area.h"
+#include "program.h"
+#include "program_image.h"
+#include "runtime.h"
+
+// The word at offset 2 of the program segment prefix holds the segment just
+// past the memory DOS gave the program; 1000h paragraphs make 64 KB. With
+// less the program ends at once with status 8, DOS's code for too little memory.
+asm(R"(
+    .pushsection .start, "ax"
+    .globl start
+start:
+    cld
+    movw %cs, %ax
+    movw 0x0002, %bx
+    subw %ax, %bx
+    cmpw $0x1000, %bx
+    jb 1f
+    movl $stack_top, %eax
+    movzwl %ax, %esp
+    movw $bss_begin, %di
+    movw $bss_end, %cx
+    subw %di, %cx
+    xorb %al, %al
+    rep stosb
+    call start_program
+1:  movw $not_enough_memory, %dx
+    movb $0x09, %ah
+    int $0x21
+    movw $0x4C08, %ax
+    int $0x21
+not_enough_memory:
+    .ascii "Not enough memory\r\n$"
+    .popsection
+)");
+
+extern "C" [[noreturn]] void start_program() {
+    real_pc::start_program_heap();
+    real_pc::remember_start_video_mode();
+    for (auto* constructor = init_array_begin; constructor != init_array_end; ++constructor) (*constructor)();
+    pc::exit(program_main());
+}
