@@ -147,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TextTerminal, testing::Values(
     TextCase{"no_locale", {"TERM=xterm-256color"}, 320, 120}),
     [](const testing::TestParamInfo<TextCase>& test) { return test.param.name; });
 
+TEST(TextPresentation, AUtf8LocaleThatIsNotInstalledStillShowsBlocks) {
+    PtySession session(sized(Persona::attributes_only, 320, 120, {"TERM=xterm-256color", "LANG=xx_XX.UTF-8"}));
+    ASSERT_TRUE(session.wait_until([&] { return has_block_characters(session.output()); }));
+}
+
 TEST(TextPresentation, AWindowGrownLargeEnoughShowsBlocksAgain) {
     PtySession session(sized(Persona::attributes_only, 80, 24));
     ASSERT_TRUE(session.wait_until([&] { return has_text_lines(session.output()); }));
