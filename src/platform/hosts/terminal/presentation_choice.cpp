@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 6> DIRECT_COLOUR_TERMINALS{"kitty", "WezT
 constexpr std::array<std::string_view, 3> PALETTE_256_TERMINALS{"XTerm", "tmux", "screen"};
 constexpr std::array<std::string_view, 3> SEXTANT_TERMINALS{"kitty", "WezTerm", "foot"};
 constexpr std::array<std::string_view, 1> QUADRANT_TERMINALS{"XTerm"};
-constexpr std::array<std::string_view, 5> BLOCKLESS_TERMINALS{"", "dumb", "linux", "ansi", "pcansi"};
+constexpr std::array<std::string_view, 6> BLOCKLESS_TERMINALS{"", "dumb", "linux", "ansi", "pcansi", "sun"};
 constexpr std::array<std::string_view, 2> BLOCKLESS_NUMBERED_TERMINALS{"vt", "cons"};
 
 term::ColourDepth colour_depth(std::string_view name, const TerminalFacts& facts, pc::AdapterKind adapter) {
@@ -75,7 +75,7 @@ bool shows_blocks(const TerminalFacts& facts) {
         if (family == name) return false;
     for (const std::string_view prefix : BLOCKLESS_NUMBERED_TERMINALS)
         if (numbered(family, prefix)) return false;
-    return family != "sun";
+    return true;
 }
 
 bool blocks_legible(const pc::Screen& screen, const term::Terminal& terminal, term::GlyphSet glyphs) {

@@ -66,10 +66,13 @@ std::string black_around(const Terminal& terminal, const Placement& placement, C
 
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history) {
+    // Characters without colour come in the terminal's own colours.
     const ColourDepth depth = presentation.colourless ? ColourDepth::monochrome : presentation.depth;
     switch (presentation.protocol) {
-        case Protocol::blocks:
-            return synchronized(blocks_frame(screen, terminal, place_picture(terminal, Surface::cells), presentation.glyphs, depth));
+        case Protocol::blocks: {
+            const Placement cells = place_picture(terminal, Surface::cells);
+            return synchronized(blocks_frame(screen, terminal, cells, presentation.glyphs, depth));
+        }
         case Protocol::text: return synchronized(text_frame(screen, terminal, depth));
         case Protocol::kitty:
         case Protocol::sixel: break;
