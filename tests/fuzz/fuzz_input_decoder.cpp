@@ -114,7 +114,7 @@ segment plain_run(reader& r) {
         std::uint8_t b = r.byte() & 0x7F;
         if (b == esc) b = 0x7F;
         s.bytes.push_back(static_cast<char>(b));
-        s.expected->push_back(key(b == 0 ? term::CTRL_AT_KEY : b));
+        s.expected->push_back(key(b == 0 ? pc::CTRL_AT_KEY : b));
     }
     return s;
 }
