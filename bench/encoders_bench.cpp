@@ -33,8 +33,8 @@ PixelCase pixel_case(int which) {
     switch (which) {
         case 0: return {640, 480, place_picture({80, 24, 8, 16}, Surface::pixels)};
         case 1: return {640, 480, place_picture({200, 60, 8, 16}, Surface::pixels)};
-        case 2: return {640, 480, {0, 0, 80, 30, 640, 480}};
-        default: return {800, 600, {0, 0, 100, 38, 800, 600}};
+        case 2: return {640, 480, {0, 0, {80, 30}, {640, 480}, {}, {8, 16}}};
+        default: return {800, 600, {0, 0, {100, 38}, {800, 600}, {}, {8, 16}}};
     }
 }
 

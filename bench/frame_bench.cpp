@@ -52,8 +52,12 @@ int main(int argc, char** argv) {
     const pc::Screen& screen = run.screens.front();
     // The image at the screen's own size, as the other programs convert the
     // PNG; the blocks on a terminal of 200 x 60 cells.
-    const term::Placement whole{0, 0, screen.width / term::ASSUMED_CELL_WIDTH, screen.height / term::ASSUMED_CELL_HEIGHT,
-                                screen.width, screen.height};
+    const term::Placement whole{0,
+                                0,
+                                {screen.width / term::ASSUMED_CELL_WIDTH, screen.height / term::ASSUMED_CELL_HEIGHT},
+                                {screen.width, screen.height},
+                                {},
+                                {term::ASSUMED_CELL_WIDTH, term::ASSUMED_CELL_HEIGHT}};
     const term::Terminal large{200, 60, term::ASSUMED_CELL_WIDTH, term::ASSUMED_CELL_HEIGHT};
     const term::Placement cells = term::place_picture(large, term::Surface::cells);
     measure("sixel", screen, repeat, [&](const pc::Screen& s) { return term::sixel_frame(s, whole); });

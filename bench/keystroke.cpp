@@ -24,7 +24,9 @@ std::string encode(const pc::Screen& screen, Form form, const term::Terminal& te
     switch (form) {
     case Form::unseen:
     case Form::capture: return {};
-    case Form::kitty: return term::kitty_frame(screen, pixels, {1 + frame % 2, frame ? 2 - frame % 2 : 0});
+    case Form::kitty:
+        return term::kitty_frame(screen, term::place_picture(terminal, term::Surface::padded_pixels),
+                                 {1 + frame % 2, frame ? 2 - frame % 2 : 0});
     case Form::sixel: return term::sixel_frame(screen, pixels);
     case Form::blocks_direct:
         return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct);

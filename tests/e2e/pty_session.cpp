@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "frames.h"
+#include "text_lines.h"
 
 namespace e2e {
 
@@ -383,6 +384,12 @@ bool has_block_characters(std::string_view output) {
         if (last >= 0x80 && last <= 0x9F) return true;
     }
     return false;
+}
+
+bool has_text_lines(std::string_view output) {
+    const std::string_view frame = last_frame(output);
+    const bool ascii = std::none_of(frame.begin(), frame.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return ascii && !text_lines(frame).empty();
 }
 
 }  // namespace e2e

@@ -29,7 +29,7 @@ inline constexpr milliseconds PATIENCE{5000};
 struct PtySetup {
     std::string program;
     Persona persona = Persona::xterm_sixel;
-    std::vector<std::string> environment{"TERM=xterm-256color"};
+    std::vector<std::string> environment{"TERM=xterm-256color", "LANG=C.UTF-8"};
     int columns = 80, rows = 30;
     int pixel_width = 640, pixel_height = 480;
     milliseconds reply_delay{0};  // a slow line: replies arrive this much later
@@ -123,10 +123,11 @@ struct DetachedRun {
 };
 DetachedRun run_without_terminal(const std::string& program);
 
-// True when `output` holds a sixel image, a kitty graphics image, or block
-// characters.
+// True when `output` holds a sixel image, a kitty graphics image, block
+// characters, or (in its last frame) the screen's lines as text.
 bool has_sixel_image(std::string_view output);
 bool has_kitty_image(std::string_view output);
 bool has_block_characters(std::string_view output);
+bool has_text_lines(std::string_view output);
 
 }  // namespace e2e

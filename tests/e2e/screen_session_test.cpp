@@ -19,6 +19,7 @@ struct TerminalCase {
     Persona persona;
     bool (*drawn_with)(std::string_view output);
     bool kitty_keyboard;
+    int columns = 80, rows = 30;
 };
 
 void PrintTo(const TerminalCase& terminal, std::ostream* out) { *out << terminal.name; }
@@ -26,14 +27,25 @@ void PrintTo(const TerminalCase& terminal, std::ostream* out) { *out << terminal
 const TerminalCase TERMINALS[] = {
     {"xterm_sixel", Persona::xterm_sixel, has_sixel_image, false},
     {"kitty", Persona::kitty, has_kitty_image, true},
-    {"attributes_only", Persona::attributes_only, has_block_characters, false},
-    {"silent", Persona::silent, has_block_characters, false},
+    // Blocks where every saying comes out large enough to read, else text.
+    {"attributes_only", Persona::attributes_only, has_block_characters, false, 320, 120},
+    {"attributes_only_small", Persona::attributes_only, has_text_lines, false},
+    {"silent", Persona::silent, has_text_lines, false},
 };
+
+PtySetup setup_for(const TerminalCase& terminal) {
+    PtySetup setup = setup_for(terminal.persona);
+    setup.columns = terminal.columns;
+    setup.rows = terminal.rows;
+    setup.pixel_width = terminal.columns * 8;
+    setup.pixel_height = terminal.rows * 16;
+    return setup;
+}
 
 class EachTerminal : public testing::TestWithParam<TerminalCase> {};
 
 TEST_P(EachTerminal, ShowsTheFirstSayingInItsBestProtocol) {
-    PtySession session(setup_for(GetParam().persona));
+    PtySession session(setup_for(GetParam()));
     ASSERT_TRUE(session.wait_for_frames(1));
     ASSERT_TRUE(session.wait_until([&] { return GetParam().drawn_with(session.output()); }));
     const std::string& out = session.output();
@@ -50,7 +62,7 @@ TEST_P(EachTerminal, ShowsTheFirstSayingInItsBestProtocol) {
 }
 
 TEST_P(EachTerminal, EscEndsWithStatusZeroAndTheTerminalAsItWas) {
-    PtySession session(setup_for(GetParam().persona));
+    PtySession session(setup_for(GetParam()));
     ASSERT_TRUE(session.wait_for_frames(1));
     const std::size_t before_esc = session.output().size();
     session.send(esc_bytes(GetParam().persona));
@@ -242,15 +254,13 @@ TEST(Monochrome, Sayings7RefusesWithoutWritingAnythingToTheTerminal) {
 
 TEST(Monochrome, SayingsShowsTheHerculesScreenWithoutColours) {
     PtySetup setup = setup_for(Persona::attributes_only);
-    setup.environment = {"TERM=vt220"};
+    setup.environment = {"TERM=xterm-mono", "LANG=C.UTF-8"};
+    setup.columns = 320;
+    setup.rows = 120;
     PtySession session(setup);
     ASSERT_TRUE(session.wait_for_frames(1));
     ASSERT_TRUE(session.wait_until([&] { return has_block_characters(session.output()); }));
-    const std::string& out = session.output();
-    EXPECT_EQ(out.find("\x1b[38;"), std::string::npos);
-    for (const char* tens : {"3", "9"})
-        for (char unit = '0'; unit <= '7'; ++unit)
-            EXPECT_EQ(out.find(std::string("\x1b[") + tens + unit + 'm'), std::string::npos) << tens << unit;
+    EXPECT_FALSE(sets_foreground(session.output()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,22 @@ inline testing::AssertionResult restored(const PtySession& session, std::size_t 
     if (pushed && (pop == std::string_view::npos || pop > after.rfind(ALTERNATE_SCREEN_OFF)))
         return testing::AssertionFailure() << "kitty keyboard not popped before leaving the alternate screen";
     return testing::AssertionSuccess();
+}
+
+// Whether any SGR sequence in `output` sets a foreground colour.
+inline bool sets_foreground(std::string_view output) {
+    for (std::size_t at = output.find("\x1b["); at != std::string_view::npos; at = output.find("\x1b[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < output.size() && ((output[end] >= '0' && output[end] <= '9') || output[end] == ';')) ++end;
+        if (end >= output.size() || output[end] != 'm') continue;
+        for (const char* p = output.data() + at + 2; p < output.data() + end; ++p) {
+            int value = 0;
+            p = std::from_chars(p, output.data() + end, value).ptr;
+            if (value == 38 || (value >= 30 && value <= 37) || (value >= 90 && value <= 97)) return true;
+            if (value == 48) break;  // a background colour's own numbers follow
+        }
+    }
+    return false;
 }
 
 }  // namespace e2e

@@ -14,13 +14,14 @@ struct Query {
     std::string_view xterm_reply, kitty_reply, attributes_only_reply;
 };
 
-constexpr std::array<Query, 6> QUERIES{{
+constexpr std::array<Query, 7> QUERIES{{
     {"\x1b[c", "\x1b[?63;1;2;4;6;9;15;16;22;28c", "\x1b[?62;c", "\x1b[?1;2c"},
     {"\x1b[>q", "\x1bP>|XTerm(379)\x1b\\", "\x1bP>|kitty(0.26.5)\x1b\\", ""},
     {"\x1b[?u", "", "\x1b[?0u", ""},
     {"\x1b[14t", "", "\x1b[4;480;640t", ""},
     {"\x1b[16t", "\x1b[6;16;8t", "\x1b[6;16;8t", ""},
     {"\x1b[18t", "\x1b[8;30;80t", "\x1b[8;30;80t", ""},
+    {"\x1b[?2;4;0S", "\x1b[?2;0;1000;1000S", "", ""},
 }};
 
 std::string_view reply_of(const Query& q, Persona persona) {

@@ -8,7 +8,7 @@
 namespace e2e {
 
 enum class Persona {
-    xterm_sixel,       // xterm -ti vt340: sixel in its device attributes
+    xterm_sixel,       // xterm -ti vt340: sixel in its device attributes, images up to 1000 x 1000
     kitty,             // kitty graphics and the kitty keyboard protocol
     attributes_only,   // answers nothing but the device attributes
     silent,            // answers nothing at all

@@ -12,6 +12,14 @@ namespace {
 using term::Presentation;
 using term::Protocol;
 
+TerminalFacts facts_of(const char* term, const char* colorterm = "", bool tmux = false) {
+    TerminalFacts facts;
+    facts.term = term;
+    facts.colorterm = colorterm;
+    facts.tmux = tmux;
+    return facts;
+}
+
 struct Environment {
     const char* term;
     const char* colorterm;
@@ -39,7 +47,7 @@ TEST(AdapterChoice, ColourTerminalsGetTheVgaAndTheRestTheHerculesCard) {
         {"vt100", "yes", pc::AdapterKind::vga},
     };
     for (const Environment& c : cases)
-        EXPECT_EQ(adapter_for({c.term, c.colorterm, false}), c.adapter) << "TERM=" << c.term << " COLORTERM=" << c.colorterm;
+        EXPECT_EQ(adapter_for(facts_of(c.term, c.colorterm)), c.adapter) << "TERM=" << c.term << " COLORTERM=" << c.colorterm;
 }
 
 term::TerminalCaps caps(bool kitty, bool sixel, const char* name = "") {
@@ -71,7 +79,7 @@ TEST(PresentationChoice, TheBestProtocolTheTerminalAnsweredFor) {
         {"tmux known by its name, kitty answering through it", false, {caps(true, false, "tmux 3.3a"), {}, false}, Protocol::kitty, true},
     };
     for (const ProtocolCase& c : cases) {
-        const Presentation p = choose_presentation(c.detected, {"xterm-256color", "", c.tmux}, pc::AdapterKind::vga);
+        const Presentation p = choose_presentation(c.detected, facts_of("xterm-256color", "", c.tmux), pc::AdapterKind::vga);
         EXPECT_EQ(p.protocol, c.protocol) << c.what;
         EXPECT_EQ(p.through_tmux, c.through_tmux) << c.what;
     }
@@ -95,24 +103,132 @@ TEST(PresentationChoice, BlocksInTheColoursAndGlyphsTheTerminalShows) {
         {"xterm-256color", "truecolor", "", pc::AdapterKind::hercules, term::ColourDepth::monochrome, term::GlyphSet::half_blocks},
     };
     for (const Case& c : cases) {
-        const Presentation p = choose_presentation({caps(false, false, c.name), {}, false}, {c.term, c.colorterm, false}, c.adapter);
+        const Presentation p = choose_presentation({caps(false, false, c.name), {}, false}, facts_of(c.term, c.colorterm), c.adapter);
         EXPECT_EQ(p.depth, c.depth) << c.term << ' ' << c.colorterm << ' ' << c.name;
         EXPECT_EQ(p.glyphs, c.glyphs) << c.term << ' ' << c.colorterm << ' ' << c.name;
     }
 }
 
 TEST(ScreenModes, LeavingUndoesEnteringInReverseOrder) {
-    const ScreenModes modes = screen_modes({Protocol::kitty, false, {}, {}}, true);
-    const std::string_view enter = modes.enter, leave = modes.leave;
-    EXPECT_LT(enter.find("\x1b[?1049h"), enter.find("\x1b[?25l"));
-    EXPECT_LT(enter.find("\x1b[?25l"), enter.find("\x1b[>1u"));
+    Presentation kitty;
+    kitty.protocol = Protocol::kitty;
+    const ScreenModes modes = screen_modes(kitty, true);
+    const std::string_view leave = modes.leave;
+    EXPECT_EQ(modes.screen, "\x1b[?1049h\x1b[?25l") << "the alternate screen first";
+    EXPECT_EQ(modes.keyboard, "\x1b[>1u");
     EXPECT_LT(leave.find("\x1b[<u"), leave.find("\x1b[?25h"));
     EXPECT_LT(leave.find("\x1b[?25h"), leave.find("\x1b[?1049l"));
     EXPECT_NE(leave.find("\x1b_Ga=d"), std::string_view::npos) << "kitty images deleted";
 
-    const ScreenModes plain = screen_modes({Protocol::blocks, false, {}, {}}, false);
-    EXPECT_EQ(plain.enter.find("\x1b[>1u"), std::string::npos);
+    const ScreenModes plain = screen_modes({}, false);
+    EXPECT_EQ(plain.keyboard, "");
     EXPECT_EQ(plain.leave.find("\x1b[<u"), std::string::npos);
+    EXPECT_EQ(plain.leave.find("\x1b_G"), std::string::npos);
+}
+
+TEST(PresentationChoice, TextWhereTheTerminalCannotShowBlocks) {
+    struct Case {
+        const char* term;
+        bool utf8;
+        bool sixel;
+        Protocol protocol;
+    };
+    const Case cases[] = {
+        {"xterm-256color", true, false, Protocol::blocks},
+        {"xterm-256color", false, false, Protocol::text},  // LC_ALL=C
+        {"xterm-256color", false, true, Protocol::sixel},  // images need no character set
+        {"linux", true, false, Protocol::text},
+        {"vt100", true, false, Protocol::text},
+        {"vt220-w", true, false, Protocol::text},
+        {"cons25", true, false, Protocol::text},
+        {"dumb", true, false, Protocol::text},
+        {"", true, false, Protocol::text},
+        {"vte-256color", true, false, Protocol::blocks},
+        {"st-256color", true, false, Protocol::blocks},
+        {"tmux-256color", true, false, Protocol::blocks},
+    };
+    for (const Case& c : cases) {
+        TerminalFacts facts = facts_of(c.term);
+        facts.utf8 = c.utf8;
+        const Presentation p = choose_presentation({caps(false, c.sixel), {}, false}, facts, adapter_for(facts));
+        EXPECT_EQ(p.protocol, c.protocol) << "TERM=" << c.term << (c.utf8 ? " UTF-8" : " not UTF-8");
+    }
+}
+
+TEST(PresentationChoice, SixelWithinTheLargestImageOfTheTerminalThatDrawsIt) {
+    term::TerminalCaps xterm = caps(false, true, "XTerm(379)");
+    xterm.sixel_max_width = 1000;
+    xterm.sixel_max_height = 800;
+    EXPECT_EQ(choose_presentation({xterm, {}, false}, facts_of("xterm"), pc::AdapterKind::vga).largest_image,
+              (term::PixelSize{1000, 800}));
+    EXPECT_EQ(choose_presentation({caps(false, false, "tmux 3.3a"), xterm, true}, facts_of("tmux-256color", "", true),
+                                  pc::AdapterKind::vga)
+                  .largest_image,
+              (term::PixelSize{1000, 800}))
+        << "the limit of the terminal outside tmux";
+    EXPECT_EQ(choose_presentation({caps(false, true), {}, false}, facts_of("xterm"), pc::AdapterKind::vga).largest_image,
+              (term::PixelSize{}));
+}
+
+TEST(PresentationChoice, NoColorMakesItColourlessAndKeepsTheAdapter) {
+    TerminalFacts facts = facts_of("xterm-256color");
+    facts.no_colour = true;
+    EXPECT_TRUE(choose_presentation({}, facts, pc::AdapterKind::vga).colourless);
+    EXPECT_EQ(adapter_for(facts), pc::AdapterKind::vga);
+    EXPECT_FALSE(choose_presentation({}, facts_of("xterm-256color"), pc::AdapterKind::vga).colourless);
+}
+
+// A VGA screen with lines of text `height` pixels tall, cap line to descender.
+pc::Screen screen_with_lines(int height, int lines) {
+    pc::Screen screen;
+    screen.graphics = true;
+    screen.width = 640;
+    screen.height = 480;
+    for (int i = 0; i < lines; ++i) screen.texts.push_back({0, 100 + i * height, height, 1, "WORDS"});
+    return screen;
+}
+
+TEST(BlocksLegible, WhenEveryLineIsTenSubCellRowsTall) {
+    struct Case {
+        term::Terminal terminal;
+        term::GlyphSet glyphs;
+        int line_height;  // pixels of the 480
+        bool legible;
+    };
+    const Case cases[] = {
+        // 80 x 24 cells: 48 half-block rows for 480 pixels, a line needs 100.
+        {{80, 24, 8, 16}, term::GlyphSet::half_blocks, 99, false},
+        {{80, 24, 8, 16}, term::GlyphSet::half_blocks, 100, true},
+        // 200 x 60: 120 rows, a line needs 40; sextants: 180 rows, 27.
+        {{200, 60, 8, 16}, term::GlyphSet::half_blocks, 39, false},
+        {{200, 60, 8, 16}, term::GlyphSet::half_blocks, 40, true},
+        {{200, 60, 8, 16}, term::GlyphSet::sextants, 26, false},
+        {{200, 60, 8, 16}, term::GlyphSet::sextants, 27, true},
+        // Taller than 4:3: the width decides (100 columns, 38 rows, 76
+        // half-block rows: a line needs 64).
+        {{100, 200, 8, 16}, term::GlyphSet::half_blocks, 64, true},
+        {{100, 200, 8, 16}, term::GlyphSet::half_blocks, 63, false},
+    };
+    for (const Case& c : cases) {
+        const pc::Screen screen = screen_with_lines(c.line_height, 2);
+        EXPECT_EQ(blocks_legible(screen, c.terminal, c.glyphs), c.legible)
+            << c.terminal.size.columns << "x" << c.terminal.size.rows << " glyphs " << static_cast<int>(c.glyphs)
+            << " line " << c.line_height;
+    }
+}
+
+TEST(BlocksLegible, TheSmallestLineDecidesAndAScreenWithoutTextIsBlocks) {
+    pc::Screen screen = screen_with_lines(100, 1);
+    screen.texts.push_back({0, 300, 99, 1, "SMALLER"});
+    EXPECT_FALSE(blocks_legible(screen, {80, 24, 8, 16}, term::GlyphSet::half_blocks));
+    EXPECT_TRUE(blocks_legible(screen_with_lines(0, 0), {80, 24, 8, 16}, term::GlyphSet::half_blocks));
+
+    Presentation blocks;
+    EXPECT_EQ(presentation_for_frame(blocks, screen, {80, 24, 8, 16}).protocol, Protocol::text);
+    EXPECT_EQ(presentation_for_frame(blocks, screen, {200, 60, 8, 16}).protocol, Protocol::blocks);
+    Presentation sixel;
+    sixel.protocol = Protocol::sixel;
+    EXPECT_EQ(presentation_for_frame(sixel, screen, {80, 24, 8, 16}).protocol, Protocol::sixel);
 }
 
 TEST(RawMode, KeysComeUnechoedOneByOneWithNoSignalOrFlowControlKeys) {

@@ -122,6 +122,8 @@ inline constexpr std::array reply_cases = {
     "\033[4;480;640t"sv,
     "\033[6;16;8t"sv,
     "\033[8;30;80t"sv,
+    "\033[?2;0;1000;1000S"sv,            // the largest sixel image
+    "\033[?2;3;0S"sv,
     "\033[24;80R"sv,                       // cursor position
     "\033[1;1R"sv,
     "\033[0n"sv,

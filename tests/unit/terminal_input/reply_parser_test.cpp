@@ -36,6 +36,10 @@ const std::vector<reply_case>& real_replies() {
         {"\033[6;16;8t", term::CellPixels{16, 8}},
         {"\033[8;30;80t", term::SizeCells{30, 80}},
         {"\033[8;80;30t", term::SizeCells{80, 30}},  // tmux swaps them; not undone here
+        {"\033[?2;0;1000;1000S", term::SixelLimit{1000, 1000}},  // xterm's default
+        {"\033[?2;0;4096;4096S", term::SixelLimit{4096, 4096}},
+        {"\033[?2;3;0S", term::SixelLimit{}},           // cannot be read: no limit known
+        {"\033[?2;1S", term::SixelLimit{}},             // the item is not known
     };
     return cases;
 }
@@ -69,6 +73,13 @@ TEST(ReplyParser, RejectsMalformedAndAbsurdReplies) {
         "\033[5;16;8t",                // not a report asked for
         "\033[?8;30;80t",
         "\033[24;80R",
+        "\033[?2;0;1000S",           // a limit needs two numbers
+        "\033[?2;0;1000;0S",
+        "\033[?2;0;1000;1000;1S",
+        "\033[?1;0;1024S",           // colour registers: not asked for
+        "\033[?2S",
+        "\033[2;0;1000;1000S",       // not private
+        "\033[?2;0;1000;100001S",
         "\033P>|\033\\",               // empty name
         "\033P>|na\x01me\033\\",
         "\033P=|XTerm\033\\",

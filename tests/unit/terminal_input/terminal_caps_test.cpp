@@ -15,7 +15,7 @@ using namespace term_cases;
 TEST(DetectionQuery, AsksEverythingWithDeviceAttributesLast) {
     EXPECT_EQ(term::detection_query(),
               "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\"
-              "\033[>q\033[?u\033[14t\033[16t\033[18t\033[c");
+              "\033[>q\033[?u\033[14t\033[16t\033[18t\033[?2;4;0S\033[c");
 }
 
 // The host's path: the answer stream through the decoder, replies parsed and folded.
@@ -34,7 +34,7 @@ term::TerminalCaps caps_from_answer(std::string_view answer, events& keys) {
 TEST(TerminalCaps, FoldsAnXtermAnswerAndKeepsTypedKeys) {
     events keys;
     const term::TerminalCaps caps = caps_from_answer(
-        "\033P>|XTerm(379)\033\\q\033[6;16;8t\033[8;30;80t\033[?63;1;2;4;6;9;15;16;22;28c", keys);
+        "\033P>|XTerm(379)\033\\q\033[6;16;8t\033[8;30;80t\033[?2;0;1000;1000S\033[?63;1;2;4;6;9;15;16;22;28c", keys);
     term::TerminalCaps expected;
     expected.sixel = true;
     expected.name = "XTerm(379)";
@@ -42,6 +42,8 @@ TEST(TerminalCaps, FoldsAnXtermAnswerAndKeepsTypedKeys) {
     expected.cell_width = 8;
     expected.rows = 30;
     expected.cols = 80;
+    expected.sixel_max_width = 1000;
+    expected.sixel_max_height = 1000;
     EXPECT_EQ(caps, expected);
     EXPECT_EQ(keys, events{key('q')});
 }

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, BlockColours, ::testing::Values(
 TEST(Blocks, ColourIsSetOnlyWhenItChanges) {
     pc::Screen screen = sample::black_screen(64, 48);
     for (int y = 0; y < 48; y += 4) sample::draw_line(screen, 0, y, 63, y, 1);
-    const std::string frame = blocks_frame(screen, {8, 6, 8, 16}, {0, 0, 8, 6, 64, 96}, GlyphSet::half_blocks,
+    const std::string frame = blocks_frame(screen, {8, 6, 8, 16}, {0, 0, 8, 6, 64, 96, {}, {8, 16}}, GlyphSet::half_blocks,
                                            ColourDepth::direct);
     std::size_t count = 0;
     for (std::size_t at = frame.find("38;2;"); at != std::string::npos; at = frame.find("38;2;", at + 1)) ++count;

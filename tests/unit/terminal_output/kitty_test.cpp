@@ -135,7 +135,7 @@ Image decode_png(const std::vector<std::uint8_t>& png) {
 struct Frame {
     int screen_width, screen_height;
     Terminal terminal;
-    int sent_width, sent_height;
+    int sent_width, sent_height;  // the screen inside the image, in the image's pixels
 };
 
 void PrintTo(const Frame& f, std::ostream* os) {
@@ -143,12 +143,16 @@ void PrintTo(const Frame& f, std::ostream* os) {
         << " cells of " << f.terminal.cell.width << "x" << f.terminal.cell.height;
 }
 
+// `length` pixels of the terminal in the units of an image whose `units`
+// show `pixels` of them.
+int in_units(int length, int units, int pixels) { return (2 * length * units + pixels) / (2 * pixels); }
+
 class KittyFrames : public ::testing::TestWithParam<Frame> {};
 
-TEST_P(KittyFrames, SendsTheScreenShrunkToFitInChunks) {
+TEST_P(KittyFrames, SendsTheScreenPaddedToItsCellsInChunks) {
     const Frame& f = GetParam();
     const pc::Screen screen = sample::saying_screen(f.screen_width, f.screen_height);
-    const Placement place = place_picture(f.terminal, Surface::pixels);
+    const Placement place = place_picture(f.terminal, Surface::padded_pixels);
     const Parsed p = parse(kitty_frame(screen, place, {2, 1}));
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.row, place.row);
@@ -177,33 +181,46 @@ TEST_P(KittyFrames, SendsTheScreenShrunkToFitInChunks) {
 
     const Image image = decode_png(unbase64(data));
     ASSERT_EQ(image.error, "");
-    ASSERT_EQ(image.width, f.sent_width);
-    ASSERT_EQ(image.height, f.sent_height);
+    // The terminal fills the cells with the image: the screen inside it
+    // comes out where the placement puts it, as large, within a pixel.
+    const double cells_width = place.cells.columns * place.cell.width, cells_height = place.cells.rows * place.cell.height;
+    ASSERT_EQ(image.width, in_units(place.cells.columns * place.cell.width, f.sent_width, place.pixels.width));
+    ASSERT_EQ(image.height, in_units(place.cells.rows * place.cell.height, f.sent_height, place.pixels.height));
+    const double x_scale = cells_width / image.width, y_scale = cells_height / image.height;
+    EXPECT_NEAR(f.sent_width * x_scale, place.pixels.width, 1.0);
+    EXPECT_NEAR(f.sent_height * y_scale, place.pixels.height, 1.0);
+    const int left = in_units(place.offset.x, f.sent_width, place.pixels.width);
+    const int top = in_units(place.offset.y, f.sent_height, place.pixels.height);
+    EXPECT_NEAR(left * x_scale, place.offset.x, x_scale / 2 + 0.5);
+    EXPECT_NEAR(top * y_scale, place.offset.y, y_scale / 2 + 0.5);
+
     const Picture expected = pool_screen(screen, f.sent_width, f.sent_height);
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            ASSERT_EQ(image.pixels[static_cast<std::size_t>(y) * image.width + x], expected.palette[expected.at(x, y)])
-                << x << "," << y;
-    EXPECT_TRUE(sample::ink_matches(screen, image.width, image.height, [&](int x, int y) {
-        return !(image.pixels[static_cast<std::size_t>(y) * image.width + x] == pc::Rgb{});
+        for (int x = 0; x < image.width; ++x) {
+            const bool inside = x >= left && x < left + f.sent_width && y >= top && y < top + f.sent_height;
+            const pc::Rgb shown = inside ? expected.palette[expected.at(x - left, y - top)] : pc::Rgb{};
+            ASSERT_EQ(image.pixels[static_cast<std::size_t>(y) * image.width + x], shown) << x << "," << y;
+        }
+    EXPECT_TRUE(sample::ink_matches(screen, f.sent_width, f.sent_height, [&](int x, int y) {
+        return !(image.pixels[static_cast<std::size_t>(y + top) * image.width + x + left] == pc::Rgb{});
     }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KittyFrames, ::testing::Values(
     Frame{640, 480, {200, 60, 8, 16}, 640, 480}, Frame{640, 480, {80, 24, 8, 16}, 488, 366},
     Frame{640, 350, {80, 24, 0, 0}, 488, 350}, Frame{800, 600, {120, 40, 10, 20}, 800, 600},
-    Frame{720, 348, {240, 70, 8, 16}, 720, 348}));
+    Frame{720, 348, {240, 70, 8, 16}, 720, 348}, Frame{640, 480, {100, 38, 9, 19}, 640, 480}));
 
 TEST(Kitty, SayingStaysUnderTenKilobytes) {
     const std::string frame =
-        kitty_frame(sample::saying_screen(640, 480), place_picture({200, 60, 8, 16}, Surface::pixels), {1, 2});
+        kitty_frame(sample::saying_screen(640, 480), place_picture({200, 60, 8, 16}, Surface::padded_pixels), {1, 2});
     EXPECT_LT(frame.size(), 10'000u);
 }
 
 TEST(Kitty, ManyColoursSurviveAndNothingFitsOnlyDeletes) {
     pc::Screen screen = sample::black_screen(32, 2);
     for (int x = 0; x < 32; ++x) screen.pixels[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x % 16);
-    const Parsed p = parse(kitty_frame(screen, {0, 0, 4, 1, 32, 12}, {5, 0}));
+    const Parsed p = parse(kitty_frame(screen, {0, 0, 4, 1, 32, 12, {}, {8, 16}}, {5, 0}));
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.commands.size(), 1u);
     const Image image = decode_png(unbase64(p.commands[0].payload));

@@ -167,7 +167,7 @@ TEST(Sixel, DefinesOnlyTheColoursInUseAndSelectsEachOncePerBand) {
     sample::draw_line(screen, 0, 0, 11, 0, 1);   // first band: colour 1
     sample::draw_line(screen, 0, 1, 5, 1, 12);   // and colour 12
     sample::draw_line(screen, 0, 11, 11, 11, 12);  // last band: colour 12 only
-    const Decoded d = SixelDecoder(sixel_frame(screen, {0, 0, 2, 1, 12, 12})).run();
+    const Decoded d = SixelDecoder(sixel_frame(screen, {0, 0, 2, 1, 12, 12, {}, {8, 16}})).run();
     ASSERT_EQ(d.error, "");
     EXPECT_EQ(d.colours.size(), 3u);
     EXPECT_EQ(d.colours.at(1), percent(screen.palette[1]));
@@ -183,7 +183,7 @@ TEST(Sixel, DefinesOnlyTheColoursInUseAndSelectsEachOncePerBand) {
 
 TEST(Sixel, BlackScreenIsAnEmptyImageAndNothingFitsIsNothing) {
     const pc::Screen screen = sample::black_screen(640, 480);
-    const Decoded d = SixelDecoder(sixel_frame(screen, {3, 1, 10, 4, 80, 60})).run();
+    const Decoded d = SixelDecoder(sixel_frame(screen, {3, 1, 10, 4, 80, 60, {}, {8, 16}})).run();
     ASSERT_EQ(d.error, "");
     EXPECT_EQ(d.instructions, 1);
     EXPECT_EQ(sixel_frame(screen, {}), "");

@@ -22,9 +22,9 @@ constexpr std::string_view KITTY_DELETE_ALL_IMAGES = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
 ScreenModes screen_modes(const term::Presentation& presentation, bool kitty_keyboard) {
     ScreenModes modes;
-    modes.enter += ALTERNATE_SCREEN_ON;
-    modes.enter += CURSOR_HIDDEN;
-    if (kitty_keyboard) modes.enter += KITTY_KEYBOARD_PUSH;
+    modes.screen += ALTERNATE_SCREEN_ON;
+    modes.screen += CURSOR_HIDDEN;
+    if (kitty_keyboard) modes.keyboard += KITTY_KEYBOARD_PUSH;
 
     modes.leave += CLOSE_CUT_FRAME;
     if (presentation.protocol == term::Protocol::kitty)
@@ -40,20 +40,26 @@ void enter_graphics(GraphicsSession& session, int tty, const TerminalFacts& fact
     session.graphics = true;
     if (tty < 0) return;
     wait_until_foreground(tty);
-    const bool first_time = !session.detected;
+    if (session.detected) {
+        SignalBlock block;
+        if (enter_raw_mode(tty)) set_screen_modes(session.modes.screen + session.modes.keyboard, session.modes.leave);
+        return;
+    }
     {
+        // Until the answers are in, only the screen modes are on (and go on
+        // again after a stop meanwhile).
+        session.modes = screen_modes({}, false);
         SignalBlock block;
         if (!enter_raw_mode(tty)) return;
-        if (first_time) send_detection_queries(tty, facts.tmux, input);
+        set_screen_modes(session.modes.screen, session.modes.leave);
+        send_detection_queries(tty, facts.tmux, input);
         session.detected = true;
     }
-    if (first_time) {
-        session.terminal = collect_detection_replies(tty, input);
-        session.presentation = choose_presentation(session.terminal, facts, adapter);
-        session.modes = screen_modes(session.presentation, session.terminal.own.kitty_keyboard);
-    }
+    session.terminal = collect_detection_replies(tty, input);
+    session.presentation = choose_presentation(session.terminal, facts, adapter);
+    session.modes = screen_modes(session.presentation, session.terminal.own.kitty_keyboard);
     SignalBlock block;
-    set_screen_modes(session.modes.enter, session.modes.leave);
+    set_screen_modes(session.modes.keyboard, session.modes.leave);
 }
 
 void leave_graphics(GraphicsSession& session) {
@@ -70,7 +76,7 @@ void resume_graphics(const GraphicsSession& session, int tty) {
     }
     wait_until_foreground(tty);
     SignalBlock block;
-    if (enter_raw_mode(tty)) set_screen_modes(session.modes.enter, session.modes.leave);
+    if (enter_raw_mode(tty)) set_screen_modes(session.modes.screen + session.modes.keyboard, session.modes.leave);
 }
 
 }  // namespace host

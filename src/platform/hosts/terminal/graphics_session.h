@@ -1,8 +1,10 @@
 // The terminal while the program shows graphics. Entering: raw mode, the
-// queries (once per run), then the alternate screen, the hidden cursor and,
-// where the terminal has it, the kitty keyboard protocol. Leaving undoes
-// exactly that, in reverse order, and gives the terminal back as it was.
-// When graphics never start nothing is written.
+// alternate screen and the hidden cursor, then the queries (once per run:
+// a terminal that does not understand one shows it on a screen that is
+// thrown away), then, where the answers tell of it, the kitty keyboard
+// protocol. Leaving undoes exactly what was entered, in reverse order, and
+// gives the terminal back as it was. When graphics never start nothing is
+// written.
 //
 // Sixel scrolling is left as it is: turning it off (mode 80) also makes
 // xterm draw every image at the top left corner. Images never reach the
@@ -19,8 +21,11 @@
 
 namespace host {
 
+// `screen` goes on before the queries, `keyboard` after their answers;
+// `leave` undoes both.
 struct ScreenModes {
-    std::string enter;
+    std::string screen;
+    std::string keyboard;
     std::string leave;
 };
 

@@ -13,6 +13,8 @@ constexpr std::array<std::string_view, 6> DIRECT_COLOUR_TERMINALS{"kitty", "WezT
 constexpr std::array<std::string_view, 3> PALETTE_256_TERMINALS{"XTerm", "tmux", "screen"};
 constexpr std::array<std::string_view, 3> SEXTANT_TERMINALS{"kitty", "WezTerm", "foot"};
 constexpr std::array<std::string_view, 1> QUADRANT_TERMINALS{"XTerm"};
+constexpr std::array<std::string_view, 6> BLOCKLESS_TERMINALS{"", "dumb", "linux", "ansi", "pcansi", "sun"};
+constexpr std::array<std::string_view, 2> BLOCKLESS_NUMBERED_TERMINALS{"vt", "cons"};
 
 term::ColourDepth colour_depth(std::string_view name, const TerminalFacts& facts, pc::AdapterKind adapter) {
     if (adapter == pc::AdapterKind::hercules) return term::ColourDepth::monochrome;
@@ -23,13 +25,74 @@ term::ColourDepth colour_depth(std::string_view name, const TerminalFacts& facts
     return term::ColourDepth::ansi16;
 }
 
+// DEC's terminals (vt52 to vt525) and the BSD consoles (cons25 ...): a
+// letter prefix and then a digit.
+bool numbered(std::string_view family, std::string_view prefix) {
+    return family.starts_with(prefix) && family.size() > prefix.size() && family[prefix.size()] >= '0' &&
+           family[prefix.size()] <= '9';
+}
+
+term::PixelSize largest_sixel(const term::TerminalCaps& caps) { return {caps.sixel_max_width, caps.sixel_max_height}; }
+
 term::GlyphSet glyph_set(std::string_view name) {
     if (named_one_of(name, SEXTANT_TERMINALS)) return term::GlyphSet::sextants;
     if (named_one_of(name, QUADRANT_TERMINALS)) return term::GlyphSet::quadrants;
     return term::GlyphSet::half_blocks;
 }
 
+void choose_protocol(term::Presentation& p, const DetectedTerminal& detected, bool tmux) {
+    if (!tmux) {
+        if (detected.own.kitty_graphics) {
+            p.protocol = term::Protocol::kitty;
+        } else if (detected.own.sixel) {
+            p.protocol = term::Protocol::sixel;
+            p.largest_image = largest_sixel(detected.own);
+        }
+        return;
+    }
+    // tmux itself answers nothing about kitty graphics: such an answer came
+    // from outside, like everything after tmux's own device attributes.
+    const bool outer_kitty = detected.own.kitty_graphics || (detected.outer_answered && detected.outer.kitty_graphics);
+    if (detected.own.sixel) {
+        p.protocol = term::Protocol::sixel;
+        p.largest_image = largest_sixel(detected.own);
+    } else if (outer_kitty) {
+        p.protocol = term::Protocol::kitty;
+        p.through_tmux = true;
+    } else if (detected.outer_answered && detected.outer.sixel) {
+        p.protocol = term::Protocol::sixel;
+        p.through_tmux = true;
+        p.largest_image = largest_sixel(detected.outer);
+    }
+}
+
 }  // namespace
+
+bool shows_blocks(const TerminalFacts& facts) {
+    if (!facts.utf8) return false;
+    const std::string_view family = std::string_view(facts.term).substr(0, facts.term.find('-'));
+    for (const std::string_view name : BLOCKLESS_TERMINALS)
+        if (family == name) return false;
+    for (const std::string_view prefix : BLOCKLESS_NUMBERED_TERMINALS)
+        if (numbered(family, prefix)) return false;
+    return true;
+}
+
+bool blocks_legible(const pc::Screen& screen, const term::Terminal& terminal, term::GlyphSet glyphs) {
+    const term::Placement placement = term::place_picture(terminal, term::Surface::cells);
+    if (placement.empty() || screen.height <= 0) return false;
+    const long long sub_rows = static_cast<long long>(placement.cells.rows) * term::cell_shape(glyphs).rows;
+    for (const pc::ShownText& text : screen.texts)
+        if (text.height * sub_rows < static_cast<long long>(LEGIBLE_LINE_SUB_ROWS) * screen.height) return false;
+    return true;
+}
+
+term::Presentation presentation_for_frame(const term::Presentation& chosen, const pc::Screen& screen,
+                                          const term::Terminal& terminal) {
+    term::Presentation p = chosen;
+    if (p.protocol == term::Protocol::blocks && !blocks_legible(screen, terminal, p.glyphs)) p.protocol = term::Protocol::text;
+    return p;
+}
 
 bool inside_tmux(const TerminalFacts& facts, const term::TerminalCaps& own) {
     return facts.tmux || std::string_view(own.name).starts_with("tmux");
@@ -42,23 +105,9 @@ term::Presentation choose_presentation(const DetectedTerminal& detected, const T
     term::Presentation p;
     p.glyphs = glyph_set(renderer);
     p.depth = colour_depth(renderer, facts, adapter);
-    if (!tmux) {
-        if (detected.own.kitty_graphics) p.protocol = term::Protocol::kitty;
-        else if (detected.own.sixel) p.protocol = term::Protocol::sixel;
-        return p;
-    }
-    // tmux itself answers nothing about kitty graphics: such an answer came
-    // from outside, like everything after tmux's own device attributes.
-    const bool outer_kitty = detected.own.kitty_graphics || (detected.outer_answered && detected.outer.kitty_graphics);
-    if (detected.own.sixel) {
-        p.protocol = term::Protocol::sixel;
-    } else if (outer_kitty) {
-        p.protocol = term::Protocol::kitty;
-        p.through_tmux = true;
-    } else if (detected.outer_answered && detected.outer.sixel) {
-        p.protocol = term::Protocol::sixel;
-        p.through_tmux = true;
-    }
+    p.colourless = facts.no_colour;
+    choose_protocol(p, detected, tmux);
+    if (p.protocol == term::Protocol::blocks && !shows_blocks(facts)) p.protocol = term::Protocol::text;
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "presenter.h"
 
+#include "presentation_choice.h"
 #include "screen.h"
 #include "terminal_modes.h"
 #include "tty_device.h"
@@ -36,7 +37,8 @@ void present_screen(int tty, const DetectedTerminal& detected, const term::Prese
     const pc::Screen screen = pc::capture_screen();
     if (!screen.graphics) return;
     const term::Terminal terminal = terminal_geometry(tty, detected);
-    const std::string frame = term::compose_frame(screen, terminal, presentation, frames.history);
+    const std::string frame =
+        term::compose_frame(screen, terminal, presentation_for_frame(presentation, screen, terminal), frames.history);
     if (write_all(tty, frame, &modes_applied())) frames.history.drawn_on = terminal;
 }
 

@@ -1,6 +1,7 @@
 // Shows the emulated screen on the terminal: the 4:3 picture as large as
 // the terminal allows, centred, black around it, in the session's
-// presentation, each frame wrapped in synchronized output.
+// presentation (or as text where blocks would not read at the frame's
+// size), each frame wrapped in synchronized output.
 #pragma once
 
 #include "frame.h"

@@ -14,6 +14,10 @@ constexpr char ST_8BIT = '\x9c';
 
 constexpr std::string_view XTVERSION_PREFIX = ">|";
 
+// XTSMGRAPHICS: the item asked about (sixel geometry) and the status of success.
+constexpr int SIXEL_GEOMETRY_ITEM = 2;
+constexpr int GRAPHICS_STATUS_OK = 0;
+
 constexpr int TEXT_AREA_REPORT = 4;
 constexpr int CELL_REPORT = 6;
 constexpr int SIZE_REPORT = 8;
@@ -60,6 +64,16 @@ std::optional<std::string_view> string_content(std::string_view bytes, std::stri
     return bytes;
 }
 
+// "2;0;W;H" gives the largest sixel image; any other status says there is
+// no answer (the item is not known, or cannot be read).
+TerminalReply parse_graphics_attribute(std::string_view params) {
+    std::optional<std::vector<int>> numbers = parse_numbers(params, false);
+    if (!numbers || numbers->size() < 2 || (*numbers)[0] != SIXEL_GEOMETRY_ITEM) return {};
+    if ((*numbers)[1] != GRAPHICS_STATUS_OK) return SixelLimit{};
+    if (numbers->size() != 4 || (*numbers)[2] == 0 || (*numbers)[3] == 0) return {};
+    return SixelLimit{(*numbers)[2], (*numbers)[3]};
+}
+
 TerminalReply parse_private_control(std::string_view params, char final) {
     if (final == 'c') {
         std::optional<std::vector<int>> numbers = parse_numbers(params, true);
@@ -73,6 +87,7 @@ TerminalReply parse_private_control(std::string_view params, char final) {
         if (!flags) return {};
         return KittyKeyboardFlags{*flags};
     }
+    if (final == 'S') return parse_graphics_attribute(params);
     return {};
 }
 

@@ -65,8 +65,14 @@ struct SizeCells {             // ESC [ 8 ; ROWS ; COLS t
     friend bool operator==(const SizeCells&, const SizeCells&) = default;
 };
 
+struct SixelLimit {            // XTSMGRAPHICS: ESC [ ? 2 ; STATUS ; W ; H S
+    int width = 0, height = 0;   // the largest sixel image; 0: the terminal knows none
+
+    friend bool operator==(const SixelLimit&, const SixelLimit&) = default;
+};
+
 using TerminalReply = std::variant<std::monostate, DeviceAttributes, TerminalName, KittyGraphicsOk,
-                                    KittyKeyboardFlags, TextAreaPixels, CellPixels, SizeCells>;
+                                    KittyKeyboardFlags, TextAreaPixels, CellPixels, SizeCells, SixelLimit>;
 
 // The value of one complete reply; monostate for anything malformed,
 // truncated, out of bounds or not one of these replies.

@@ -13,6 +13,7 @@ std::string detection_query() {
            "\x1b[14t"  // text area in pixels
            "\x1b[16t"  // cell in pixels
            "\x1b[18t"  // size in cells
+           "\x1b[?2;4;0S"  // the largest sixel image
            "\x1b[c";   // device attributes, last
 }
 
@@ -39,6 +40,9 @@ TerminalCaps fold_replies(std::span<const TerminalReply> replies) {
                 } else if constexpr (std::is_same_v<type, SizeCells>) {
                     caps.rows = value.rows;
                     caps.cols = value.cols;
+                } else if constexpr (std::is_same_v<type, SixelLimit>) {
+                    caps.sixel_max_width = value.width;
+                    caps.sixel_max_height = value.height;
                 }
             },
             reply);

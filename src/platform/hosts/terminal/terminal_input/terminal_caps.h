@@ -10,8 +10,10 @@
 namespace term {
 
 // Kitty graphics, XTVERSION, kitty keyboard, text area, cell and size
-// reports, then device attributes: every terminal answers that last one,
-// so its reply ends the wait.
+// reports, the largest sixel image (XTSMGRAPHICS, reading the maximum: the
+// current value is the window's size, which would keep the picture small
+// after the window grows), then device attributes: every terminal answers
+// that last one, so its reply ends the wait.
 std::string detection_query();
 
 struct TerminalCaps {
@@ -22,6 +24,7 @@ struct TerminalCaps {
     int area_height = 0, area_width = 0;    // pixels; 0: not told
     int cell_height = 0, cell_width = 0;    // pixels; 0: not told
     int rows = 0, cols = 0;                 // 0: not told
+    int sixel_max_width = 0, sixel_max_height = 0;  // pixels; 0: no limit known
 
     friend bool operator==(const TerminalCaps&, const TerminalCaps&) = default;
 };

@@ -23,6 +23,22 @@ bool is_black(pc::Rgb c) { return c == pc::Rgb{}; }
 
 }  // namespace
 
+std::string_view black_background(ColourDepth depth) {
+    switch (depth) {
+        case ColourDepth::direct: return "\x1b[0;48;2;0;0;0m";
+        case ColourDepth::xterm256: return "\x1b[0;48;5;16m";
+        case ColourDepth::ansi16:
+        case ColourDepth::monochrome: break;
+    }
+    return "\x1b[0;40m";
+}
+
+std::array<pc::Rgb, 16> without_colour(std::array<pc::Rgb, 16> palette) {
+    for (pc::Rgb& colour : palette)
+        if (!is_black(colour)) colour = GREY;
+    return palette;
+}
+
 pc::Rgb xterm256_colour(int index) {
     if (index >= GREY_FIRST) {
         const auto level = static_cast<std::uint8_t>(GREY_START + GREY_STEP * (index - GREY_FIRST));

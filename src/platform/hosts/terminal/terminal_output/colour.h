@@ -3,10 +3,29 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "screen.h"
 
 namespace term {
+
+// The colours a terminal can be sent.
+enum class ColourDepth {
+    direct,      // 24-bit: ESC [ 38;2;r;g;b m
+    xterm256,    // the 256-colour palette's cube and greys
+    ansi16,      // the 16 ANSI colours
+    monochrome,  // no colour: the terminal's own foreground on its background
+};
+
+// Resets the attributes and sets a black background in the depth's terms
+// (the ANSI black for 16 colours and for monochrome).
+std::string_view black_background(ColourDepth depth);
+
+// A grey every terminal with colour shows: the PC's light grey.
+inline constexpr pc::Rgb GREY{0xAA, 0xAA, 0xAA};
+
+// The palette with every colour but black made grey.
+std::array<pc::Rgb, 16> without_colour(std::array<pc::Rgb, 16> palette);
 
 // The 16 ANSI colours as the PC showed them, in ANSI order (black, red,
 // green, yellow, blue, magenta, cyan, white, then the bright ones).

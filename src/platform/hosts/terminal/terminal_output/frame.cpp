@@ -14,24 +14,13 @@ constexpr std::string_view ERASE_LINE = "\x1b[2K", ERASE_TO_LINE_END = "\x1b[K",
 // Two kitty image ids, alternating, so the new frame replaces the old one.
 constexpr int KITTY_FIRST_ID = 1, KITTY_SECOND_ID = 2;
 
-// The images have a black background, so the cells around them are made
-// black too, also on the Hercules card, whose blocks would use the
-// terminal's own background.
-std::string_view black_background(ColourDepth depth) {
-    switch (depth) {
-    case ColourDepth::direct: return "\x1b[0;48;2;0;0;0m";
-    case ColourDepth::xterm256: return "\x1b[0;48;5;16m";
-    case ColourDepth::ansi16:
-    case ColourDepth::monochrome: break;
-    }
-    return "\x1b[0;40m";
-}
-
 std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                         FrameHistory& history) {
-    const Placement placement = place_picture(terminal, Surface::pixels);
+    const bool kitty = presentation.protocol == Protocol::kitty;
+    const Placement placement = kitty ? place_picture(terminal, Surface::padded_pixels)
+                                      : place_picture(terminal, Surface::pixels, presentation.largest_image);
     std::string image;
-    if (presentation.protocol == Protocol::kitty) {
+    if (kitty) {
         KittyImages& ids = history.kitty_images;
         ids.previous = ids.shown;
         ids.shown = ids.shown == KITTY_FIRST_ID ? KITTY_SECOND_ID : KITTY_FIRST_ID;
@@ -40,7 +29,8 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
         image = sixel_frame(screen, placement);
     }
     // An image does not cover the cells it only touches; they are made black
-    // once, when the terminal's shape is new.
+    // once, when the terminal's shape is new. They are black even without
+    // colour, and on the Hercules card, as the images' own background.
     const bool new_shape = terminal != history.drawn_on;
     std::string frame = black_around(terminal, new_shape ? Placement{} : placement, presentation.depth);
     frame += presentation.through_tmux ? tmux_passthrough(image) : image;
@@ -76,11 +66,21 @@ std::string black_around(const Terminal& terminal, const Placement& placement, C
 
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history) {
-    const std::string frame =
-        presentation.protocol == Protocol::blocks
-            ? blocks_frame(screen, terminal, place_picture(terminal, Surface::cells), presentation.glyphs, presentation.depth)
-            : pixel_frame(screen, terminal, presentation, history);
-    return synchronized(frame);
+    // Characters without colour come in the terminal's own colours.
+    const ColourDepth depth = presentation.colourless ? ColourDepth::monochrome : presentation.depth;
+    switch (presentation.protocol) {
+        case Protocol::blocks: {
+            const Placement cells = place_picture(terminal, Surface::cells);
+            return synchronized(blocks_frame(screen, terminal, cells, presentation.glyphs, depth));
+        }
+        case Protocol::text: return synchronized(text_frame(screen, terminal, depth));
+        case Protocol::kitty:
+        case Protocol::sixel: break;
+    }
+    if (!presentation.colourless) return synchronized(pixel_frame(screen, terminal, presentation, history));
+    pc::Screen grey = screen;
+    grey.palette = without_colour(screen.palette);
+    return synchronized(pixel_frame(grey, terminal, presentation, history));
 }
 
 }  // namespace term

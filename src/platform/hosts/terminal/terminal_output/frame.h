@@ -1,6 +1,9 @@
 // A whole frame: the emulated screen in the chosen presentation, the cells
 // around the picture made black, the whole wrapped for tmux where needed
 // and in synchronized output.
+//
+// Without colour (the user's NO_COLOR), images show every ink pixel in one
+// grey and characters come in the terminal's own colours.
 #pragma once
 
 #include <string>
@@ -10,10 +13,13 @@
 #include "kitty.h"
 #include "placement.h"
 #include "screen.h"
+#include "text_frame.h"
 
 namespace term {
 
-enum class Protocol { kitty, sixel, blocks };
+// The screen as an image (kitty graphics, sixel), in block characters, or
+// as its lines of text.
+enum class Protocol { kitty, sixel, blocks, text };
 
 // How frames are drawn on a terminal.
 struct Presentation {
@@ -21,6 +27,8 @@ struct Presentation {
     bool through_tmux = false;  // wrap pixel images in tmux's passthrough
     GlyphSet glyphs = GlyphSet::half_blocks;
     ColourDepth depth = ColourDepth::ansi16;
+    PixelSize largest_image;    // the largest sixel image shown; 0: no limit known
+    bool colourless = false;    // no colour
 };
 
 // What the frames before left on the terminal: its shape at the last frame

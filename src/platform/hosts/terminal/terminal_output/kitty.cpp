@@ -38,6 +38,36 @@ void append_transmission(std::string& out, const std::string& data, const Placem
     }
 }
 
+// `length` screen pixels in the units of a picture that `pixels` screen
+// pixels show `units` of, rounded.
+int in_units(int length, int units, int pixels) {
+    return static_cast<int>((2LL * length * units + pixels) / (2LL * pixels));
+}
+
+// The screen at no more than the placement's pixels, padded with the
+// background (index 0) to the whole cells it touches (at least to the
+// picture), in the same units:
+// filling those cells with it, the terminal shows the screen exactly as
+// large and where the placement puts it.
+Picture padded_picture(const pc::Screen& screen, const Placement& p) {
+    const int width = std::min(screen.width, p.pixels.width);
+    const int height = std::min(screen.height, p.pixels.height);
+    const Picture shown = pool_screen(screen, width, height);
+    Picture out;
+    out.palette = shown.palette;
+    const int cells_width = std::max(p.cells.columns * p.cell.width, p.offset.x + p.pixels.width);
+    const int cells_height = std::max(p.cells.rows * p.cell.height, p.offset.y + p.pixels.height);
+    out.width = in_units(cells_width, width, p.pixels.width);
+    out.height = in_units(cells_height, height, p.pixels.height);
+    const int left = std::min(in_units(p.offset.x, width, p.pixels.width), out.width - width);
+    const int top = std::min(in_units(p.offset.y, height, p.pixels.height), out.height - height);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(shown.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    out.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * out.width + left);
+    return out;
+}
+
 // d=I deletes the image's placements and frees its pixels too.
 void append_deletion(std::string& out, int id) {
     out += COMMAND_START;
@@ -53,8 +83,7 @@ void append_deletion(std::string& out, int id) {
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images) {
     std::string out;
     if (!placement.empty() && screen.width > 0 && screen.height > 0) {
-        const Picture picture = pool_screen(screen, std::min(screen.width, placement.pixels.width),
-                                            std::min(screen.height, placement.pixels.height));
+        const Picture picture = padded_picture(screen, placement);
         append_cursor_to(out, placement.row, placement.column);
         append_transmission(out, base64(indexed_png(picture)), placement, images.shown);
     }

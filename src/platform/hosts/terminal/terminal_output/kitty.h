@@ -17,10 +17,13 @@ struct KittyImages {
 };
 
 // The cursor move, the transmission in chunks and the deletion of the
-// previous image. Larger than the placement's pixels, the screen is first
-// shrunk to them (so no stroke fades in the terminal's own scaling); smaller,
-// it is sent as it is and the terminal enlarges it to the cells, which also
-// stretches 640 x 350 and 720 x 348 to 4:3.
+// previous image. The image covers the placement's cells: the screen inside
+// it at the placement's offset and size, the rest the screen's background,
+// so the terminal, filling the cells, neither stretches nor moves it.
+// Larger than the placement's pixels, the screen is first shrunk to them (so
+// no stroke fades in the terminal's own scaling); smaller, it is sent as it
+// is, padded in its own units, and the terminal enlarges it to the cells,
+// which also stretches 640 x 350 and 720 x 348 to 4:3.
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images);
 
 }  // namespace term

@@ -15,37 +15,67 @@ int height_for(int width) { return width * SHAPE_HEIGHT / SHAPE_WIDTH; }
 
 int ceil_div(int a, int b) { return (a + b - 1) / b; }
 
-Placement place_image(const Terminal& t, int cell_width, int cell_height) {
-    const int usable_rows = t.size.rows - 1;
-    if (t.size.columns <= 0 || usable_rows <= 0) return {};
-    int height = std::min(usable_rows * cell_height, height_for(t.size.columns * cell_width));
-    height -= height % PIXEL_ROWS_PER_BAND;
-    if (height <= 0) return {};
-    Placement p;
-    p.pixels.height = height;
-    p.pixels.width = width_for(height);
-    p.cells.columns = ceil_div(p.pixels.width, cell_width);
-    p.cells.rows = ceil_div(p.pixels.height, cell_height);
-    p.column = (t.size.columns - p.cells.columns) / 2;
-    p.row = (usable_rows - p.cells.rows) / 2;
-    return p;
-}
-
 // Rounds to the nearest whole number of cells, at least one.
 int cells_for(int pixels, int cell_size) { return std::max(1, (2 * pixels + cell_size) / (2 * cell_size)); }
 
-Placement place_cells(const Terminal& t, int cell_width, int cell_height) {
+// The image's start along one side: centred in `cells` cells of `cell_size`,
+// at the nearest cell when it must start at one, else to the pixel. Returns
+// the first cell, the offset inside it and the number of cells touched.
+struct Span {
+    int first = 0;
+    int offset = 0;
+    int cells = 0;
+};
+
+Span centred(int cells, int cell_size, int pixels, bool at_cell) {
+    const int margin = (cells * cell_size - pixels) / 2;
+    Span s;
+    if (at_cell) {
+        s.cells = ceil_div(pixels, cell_size);
+        s.first = std::min((2 * margin + cell_size - 1) / (2 * cell_size), cells - s.cells);
+        return s;
+    }
+    s.first = margin / cell_size;
+    s.offset = margin - s.first * cell_size;
+    s.cells = ceil_div(s.offset + pixels, cell_size);
+    return s;
+}
+
+Placement place_image(const Terminal& t, PixelSize cell, bool at_cell, PixelSize largest) {
+    const int usable_rows = t.size.rows - 1;
+    if (t.size.columns <= 0 || usable_rows <= 0) return {};
+    int height = std::min(usable_rows * cell.height, height_for(t.size.columns * cell.width));
+    if (largest.width > 0 && largest.height > 0) height = std::min({height, largest.height, height_for(largest.width)});
+    // Whole bands where the image starts at a cell (sixel); else a multiple of
+    // three, so that the width is exactly four thirds of it.
+    const int step = at_cell ? PIXEL_ROWS_PER_BAND : SHAPE_HEIGHT;
+    height -= height % step;
+    if (height <= 0) return {};
+    Placement p;
+    p.cell = cell;
+    p.pixels = {width_for(height), height};
+    const Span across = centred(t.size.columns, cell.width, p.pixels.width, at_cell);
+    const Span down = centred(usable_rows, cell.height, p.pixels.height, at_cell);
+    p.column = across.first;
+    p.row = down.first;
+    p.offset = {across.offset, down.offset};
+    p.cells = {across.cells, down.cells};
+    return p;
+}
+
+Placement place_cells(const Terminal& t, PixelSize cell) {
     if (t.size.columns <= 0 || t.size.rows <= 0) return {};
     Placement p;
-    if (t.size.columns * cell_width * SHAPE_HEIGHT >= t.size.rows * cell_height * SHAPE_WIDTH) {
+    p.cell = cell;
+    if (t.size.columns * cell.width * SHAPE_HEIGHT >= t.size.rows * cell.height * SHAPE_WIDTH) {
         p.cells.rows = t.size.rows;
-        p.cells.columns = std::min(t.size.columns, cells_for(width_for(p.cells.rows * cell_height), cell_width));
+        p.cells.columns = std::min(t.size.columns, cells_for(width_for(p.cells.rows * cell.height), cell.width));
     } else {
         p.cells.columns = t.size.columns;
-        p.cells.rows = std::min(t.size.rows, cells_for(height_for(p.cells.columns * cell_width), cell_height));
+        p.cells.rows = std::min(t.size.rows, cells_for(height_for(p.cells.columns * cell.width), cell.height));
     }
-    p.pixels.width = p.cells.columns * cell_width;
-    p.pixels.height = p.cells.rows * cell_height;
+    p.pixels.width = p.cells.columns * cell.width;
+    p.pixels.height = p.cells.rows * cell.height;
     p.column = (t.size.columns - p.cells.columns) / 2;
     p.row = (t.size.rows - p.cells.rows) / 2;
     return p;
@@ -53,12 +83,15 @@ Placement place_cells(const Terminal& t, int cell_width, int cell_height) {
 
 }  // namespace
 
-Placement place_picture(const Terminal& terminal, Surface surface) {
+Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest) {
     const bool known = terminal.cell.width > 0 && terminal.cell.height > 0;
-    const int cell_width = known ? terminal.cell.width : ASSUMED_CELL_WIDTH;
-    const int cell_height = known ? terminal.cell.height : ASSUMED_CELL_HEIGHT;
-    return surface == Surface::pixels ? place_image(terminal, cell_width, cell_height)
-                                      : place_cells(terminal, cell_width, cell_height);
+    const PixelSize cell = known ? terminal.cell : PixelSize{ASSUMED_CELL_WIDTH, ASSUMED_CELL_HEIGHT};
+    switch (surface) {
+        case Surface::pixels: return place_image(terminal, cell, true, largest);
+        case Surface::padded_pixels: return place_image(terminal, cell, false, largest);
+        case Surface::cells: break;
+    }
+    return place_cells(terminal, cell);
 }
 
 }  // namespace term
