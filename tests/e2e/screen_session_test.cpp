@@ -86,6 +86,8 @@ TEST(Keys, EveryKeyButEscShowsAnotherSaying) {
     const Key keys[] = {
         {"letter", "a"},   {"Ctrl+C", "\x03"}, {"Ctrl+S", "\x13"}, {"Ctrl+Z", "\x1a"},
         {"F1", "\x1bOP"}, {"Alt+x", "\x1bx"}, {"Up", "\x1b[A"},   {"Enter", "\r"},
+        // Keys the PC keyboard does not have, and sequences no table knows.
+        {"CSI 99 ~", "\x1b[99~"}, {"SS3 z", "\x1bOz"}, {"kitty F13", "\x1b[57376u"},
     };
     PtySession session(setup_for(Persona::xterm_sixel));
     ASSERT_TRUE(session.wait_for_frames(1));

@@ -9,6 +9,13 @@ namespace pc {
 
 inline constexpr std::uint16_t CTRL_AT_KEY = EXTENDED_KEY | 0x03;  // Ctrl+@, NUL
 
+// A key the terminal sends that has no PC counterpart (F13 and beyond, media
+// keys, modifiers the PC lacks, a number no table knows): still a
+// keystroke, so it gets a code of its own. No key of the PC keyboard has
+// scan code 0xFF, the byte the keyboard sends only to report a fault, so the
+// code stands for no particular key and never for Esc.
+inline constexpr std::uint16_t UNKNOWN_KEY = EXTENDED_KEY | 0xFF;
+
 // PC keys that give no character, in the order of their scan code table.
 enum class PcKey : std::uint8_t {
     f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,

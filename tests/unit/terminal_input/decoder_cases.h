@@ -134,12 +134,23 @@ inline constexpr std::array reply_cases = {
     "\033]2;\xc3\x9c\033\\"sv,             // Ü: its UTF-8 holds 0x9C, which is not ST here
 };
 
-// Sequences that mean nothing here: dropped whole.
-inline constexpr std::array unknown_cases = {
-    "\033[99~"sv, "\033[200~"sv, "\033[201~"sv, "\033[1;2X"sv, "\033[1 q"sv, "\033Oz"sv,
-    "\033[[Z"sv, "\033[0u"sv, "\033[97;5:3u"sv, "\033[57441u"sv, "\033[1114112u"sv,
-    "\033[12;2$y"sv, "\033[5;999A"sv, "\033[2;3;4;5;6~"sv, "\033[1;2;3A"sv, "\033[55296u"sv,
-    "\033[99999999999999999999~"sv, "\033[2a"sv, "\033[3;2Z"sv,
+// Key sequences no PC key matches: each one UNKNOWN_KEY.
+inline constexpr std::array unknown_key_cases = {
+    "\033[99~"sv, "\033[1;2X"sv, "\033Oz"sv, "\033O1;2;3;4;5P"sv, "\033[[Z"sv, "\033[0u"sv,
+    "\033[57441u"sv,          // kitty: left Shift
+    "\033[57376u"sv,          // kitty: F13
+    "\033[57428;5u"sv,        // kitty: Ctrl+media play
+    "\033[1114112u"sv, "\033[55296u"sv, "\033[u"sv, "\033[97;300u"sv, "\033[5;999A"sv,
+    "\033[2;3;4;5;6~"sv, "\033[1;2;3A"sv, "\033[99999999999999999999~"sv, "\033[2a"sv,
+    "\033[3;2Z"sv, "\033[1;2;3;4;5u"sv, "\033[27;5;1114112~"sv, "\033[J"sv,
+};
+
+// Reports and markers that mean nothing here: dropped whole.
+inline constexpr std::array swallowed_cases = {
+    "\033[200~"sv, "\033[201~"sv, "\033[1 q"sv, "\033[97;5:3u"sv, "\033[12;2$y"sv,
+    "\033[I"sv, "\033[O"sv,   // focus in and out
+    "\033[0;10;5M"sv,          // a mouse report (urxvt)
+    "\033[2;1;1;112;112;1;0x"sv,
 };
 
 }  // namespace term_cases

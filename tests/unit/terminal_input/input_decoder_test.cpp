@@ -8,6 +8,7 @@
 
 #include "decode_helpers.h"
 #include "decoder_cases.h"
+#include "pc_keys.h"
 
 namespace {
 
@@ -38,8 +39,15 @@ TEST(InputDecoder, RepliesComeOutWholeAndNeverAsKeys) {
     }
 }
 
-TEST(InputDecoder, UnknownSequencesLeakNothing) {
-    for (std::string_view u : unknown_cases) {
+// A key the PC lacks is still one keystroke, never Esc; reports are no key.
+TEST(InputDecoder, UnknownKeysAreOneNeutralKeyAndReportsNone) {
+    for (std::string_view u : unknown_key_cases) {
+        const std::string text = std::string(u) + "x";
+        EXPECT_EQ(decode(text), (events{key(pc::UNKNOWN_KEY), key('x')})) << testing::PrintToString(text);
+        const std::string with_alt = "\033" + std::string(u);
+        EXPECT_EQ(decode(with_alt), events{key(pc::UNKNOWN_KEY)}) << testing::PrintToString(with_alt);
+    }
+    for (std::string_view u : swallowed_cases) {
         const std::string text = std::string(u) + "x";
         EXPECT_EQ(decode(text), events{key('x')}) << testing::PrintToString(text);
     }
@@ -50,7 +58,8 @@ TEST(InputDecoder, EveryTruncatedPrefixWaitsWithoutEvents) {
     for (const key_case& c : key_cases) all.push_back(c.bytes);
     for (const key_case& c : utf8_cases) all.push_back(c.bytes);
     all.insert(all.end(), reply_cases.begin(), reply_cases.end());
-    all.insert(all.end(), unknown_cases.begin(), unknown_cases.end());
+    all.insert(all.end(), unknown_key_cases.begin(), unknown_key_cases.end());
+    all.insert(all.end(), swallowed_cases.begin(), swallowed_cases.end());
     for (std::string_view sequence : all) {
         for (std::size_t length = 1; length < sequence.size(); ++length) {
             InputDecoder decoder;
@@ -136,7 +145,7 @@ TEST(InputDecoder, EscEscIsAltOnlyBeforeAKeySequence) {
         {"\033\033x", {key(27), key(0x12D)}},
         {"\033\033\033a", {key(27), key(27), key(0x11E)}},
         {"\033\033[?1u", {key(27), reply("\033[?1u")}},
-        {"\033\033[99~", {key(27)}},
+        {"\033\033[99~", {key(pc::UNKNOWN_KEY)}},
         {"\033\033P>|XTerm(379)\033\\", {key(27), reply("\033P>|XTerm(379)\033\\")}},
     };
     for (const bytes_case& c : cases)
@@ -258,7 +267,8 @@ stream whole_table_stream() {
         s.expected.push_back(reply(r));
         add_key("\x03", 3);
     }
-    for (std::string_view u : unknown_cases) {
+    for (std::string_view u : unknown_key_cases) add_key(u, pc::UNKNOWN_KEY);
+    for (std::string_view u : swallowed_cases) {
         s.bytes += u;
         add_key("\x7f", 0x7F);
     }

@@ -11,7 +11,8 @@
 //   Alt+that key. The first ESC of ESC ESC is Esc (27) unless a key sequence
 //   follows the second, so ESC ESC before a silence is two Escs.
 // - Control sequences (ESC [, ESC O, ESC [ [) become keys, replies or nothing
-//   (unknown sequences and the bracketed paste markers are dropped whole).
+//   (see sequence_keys.h): a key sequence no PC key matches is UNKNOWN_KEY;
+//   reports and the bracketed paste markers are dropped whole.
 // - DCS (ESC P), OSC (ESC ]) and APC (ESC _) strings are replies. They end at
 //   ST (ESC \ or 0x9C; a 0x9C that continues a UTF-8 character inside the
 //   string does not end it), an OSC also at BEL. ESC followed by anything but

@@ -14,11 +14,13 @@ using Kind = SequenceMeaning::Kind;
 
 constexpr SequenceMeaning NOTHING{};
 constexpr SequenceMeaning REPLY{Kind::reply, 0};
+constexpr SequenceMeaning UNKNOWN{Kind::key, pc::UNKNOWN_KEY};
 
 SequenceMeaning key(std::uint16_t code) { return {Kind::key, code}; }
 
 // Parameters "a:b;c": each with its first two sub-parameters; empty ones are
-// not present. Larger numbers saturate at NUMBER_LIMIT and match no key.
+// not present. Larger numbers saturate at NUMBER_LIMIT and match no key;
+// more than MAX_PARAMS parameters are not valid.
 constexpr int NUMBER_LIMIT = 9'999'999;
 constexpr std::size_t MAX_PARAMS = 4;
 
@@ -79,7 +81,7 @@ std::optional<pc::Modifiers> modifiers_with(std::optional<pc::Modifiers> held, p
 }
 
 SequenceMeaning function_key(pc::PcKey k, std::optional<pc::Modifiers> held) {
-    return held ? key(pc::function_key_code(k, *held)) : NOTHING;
+    return held ? key(pc::function_key_code(k, *held)) : UNKNOWN;
 }
 
 // CSI and SS3 keys ending in a letter.
@@ -154,47 +156,58 @@ constexpr int PRIVATE_USE_FIRST = 0xE000, PRIVATE_USE_LAST = 0xF8FF;
 constexpr int KITTY_RELEASE_EVENT = 3;
 
 // A key given by its Unicode code point (kitty CSI u, xterm CSI 27;m;code ~).
+// Codes that are no character (the kitty protocol's other private-use keys,
+// surrogates, past U+10FFFF) are keys the PC does not have.
 SequenceMeaning code_point_key(int code, std::optional<pc::Modifiers> held) {
-    if (!held) return NOTHING;
+    if (!held) return UNKNOWN;
     const int keypad = code - KITTY_KEYPAD_FIRST;
     if (keypad >= 0 && keypad < static_cast<int>(KITTY_KEYPAD_TEXT.size()))
         return key(pc::text_key_code(static_cast<unsigned char>(KITTY_KEYPAD_TEXT[keypad]), *held));
     const int keypad_key = keypad - static_cast<int>(KITTY_KEYPAD_TEXT.size());
     if (keypad >= 0 && keypad_key < static_cast<int>(KITTY_KEYPAD_KEYS.size()))
         return function_key(KITTY_KEYPAD_KEYS[keypad_key], held);
-    if (code <= 0 || code > UNICODE_LAST) return NOTHING;
-    if (code >= SURROGATE_FIRST && code <= SURROGATE_LAST) return NOTHING;
-    if (code >= PRIVATE_USE_FIRST && code <= PRIVATE_USE_LAST) return NOTHING;
+    if (code <= 0 || code > UNICODE_LAST) return UNKNOWN;
+    if (code >= SURROGATE_FIRST && code <= SURROGATE_LAST) return UNKNOWN;
+    if (code >= PRIVATE_USE_FIRST && code <= PRIVATE_USE_LAST) return UNKNOWN;
     return key(pc::text_key_code(static_cast<char32_t>(code), *held));
 }
 
+// A key release is a report, not a keystroke (and comes only when asked for).
 SequenceMeaning kitty_key(const Params& p, bool alt) {
-    if (p.count == 0 || p.count > 3 || !p[0].present) return NOTHING;
     if (p[1].sub == KITTY_RELEASE_EVENT) return NOTHING;
+    if (p.count == 0 || p.count > 3 || !p[0].present) return UNKNOWN;
     return code_point_key(p[0].value, modifiers_from(p[1], alt));
 }
 
 constexpr int XTERM_OTHER_KEY = 27;  // CSI 27 ; modifiers ; code ~
+// Bracketed paste wraps pasted text in CSI 200 ~ and CSI 201 ~: markers, not keys.
+constexpr int PASTE_START = 200, PASTE_END = 201;
 
 SequenceMeaning numbered_key_meaning(const Params& p, bool alt, pc::Modifiers implied) {
-    if (p.count == 0 || !p[0].present) return NOTHING;
+    if (p.count == 0 || !p[0].present) return UNKNOWN;
+    if (p[0].value == PASTE_START || p[0].value == PASTE_END) return NOTHING;
     if (p[0].value == XTERM_OTHER_KEY && p.count == 3)
         return code_point_key(p[2].value, modifiers_from(p[1], alt));
-    if (p.count > 2) return NOTHING;
+    if (p.count > 2) return UNKNOWN;
     const NumberedKey* k = find_numbered_key(p[0].value);
-    if (k == nullptr) return NOTHING;  // so do the bracketed paste markers, 200 and 201
+    if (k == nullptr) return UNKNOWN;
     implied.shift = implied.shift || k->shifted;
     return function_key(k->key, modifiers_with(modifiers_from(p[1], alt), implied));
 }
 
 // CSI [1;]m letter, and the old CSI m letter.
 SequenceMeaning letter_key_meaning(pc::PcKey k, const Params& p, bool alt) {
-    if (p.count > 2) return NOTHING;
-    if (p.count == 2 && p[0].present && p[0].value != 1) return NOTHING;
+    if (p.count > 2) return UNKNOWN;
+    if (p.count == 2 && p[0].present && p[0].value != 1) return UNKNOWN;
     return function_key(k, modifiers_from(p[p.count == 2 ? 1 : 0], alt));
 }
 
 bool is_private_marker(char c) { return c >= '<' && c <= '?'; }
+bool is_parameter_text(char c) { return (c >= '0' && c <= '9') || c == ';' || c == ':'; }
+
+// Reports a terminal sends of its own accord, when a mode asks for them:
+// focus in and out, mouse buttons, its terminal parameters.
+constexpr std::string_view REPORT_FINALS = "IMOx";
 
 }  // namespace
 
@@ -203,8 +216,11 @@ SequenceMeaning csi_meaning(std::string_view body, bool alt) {
     const char final = body.back();
     const std::string_view head = body.substr(0, body.size() - 1);
     if (!head.empty() && is_private_marker(head.front())) return REPLY;
+    // Keys carry numbers only; intermediate bytes ($ y, SP q) mark reports.
+    if (!std::all_of(head.begin(), head.end(), is_parameter_text)) return NOTHING;
+    if (REPORT_FINALS.find(final) != std::string_view::npos) return NOTHING;
     const Params p = parse_params(head);
-    if (!p.valid) return NOTHING;
+    if (!p.valid) return UNKNOWN;
     switch (final) {
         case 't': case 'n': return REPLY;
         case 'c': return p.count == 0 ? function_key(pc::PcKey::right, modifiers_from({}, alt)) : REPLY;
@@ -219,9 +235,9 @@ SequenceMeaning csi_meaning(std::string_view body, bool alt) {
         case '@': return numbered_key_meaning(p, alt, {.shift = true, .ctrl = true});
         default: break;
     }
-    if (auto k = rxvt_cursor_key(final)) return p.count == 0 ? function_key(*k, modifiers_from({}, alt)) : NOTHING;
+    if (auto k = rxvt_cursor_key(final)) return p.count == 0 ? function_key(*k, modifiers_from({}, alt)) : UNKNOWN;
     if (auto k = letter_key(final)) return letter_key_meaning(*k, p, alt);
-    return NOTHING;
+    return UNKNOWN;
 }
 
 // SS3 keypad keys in application mode: M Enter, X =, j-y * + , - . / 0-9.
@@ -231,20 +247,20 @@ SequenceMeaning ss3_meaning(std::string_view body, bool alt) {
     if (body.empty()) return NOTHING;
     const char final = body.back();
     const Params p = parse_params(body.substr(0, body.size() - 1));
-    if (!p.valid) return NOTHING;
+    if (!p.valid) return UNKNOWN;
     const std::optional<pc::Modifiers> held = modifiers_from(p.count == 0 ? Param{} : p[p.count - 1], alt);
     if (auto k = letter_key(final)) return function_key(*k, held);
     if (auto k = rxvt_cursor_key(final)) return function_key(*k, modifiers_with(held, {.ctrl = true}));
-    if (!held) return NOTHING;
+    if (!held) return UNKNOWN;
     if (final == 'M') return key(pc::text_key_code(U'\r', *held));
     if (final == 'X') return key(pc::text_key_code(U'=', *held));
     if (final >= 'j' && final <= 'y')
         return key(pc::text_key_code(static_cast<unsigned char>(SS3_KEYPAD_TEXT[final - 'j']), *held));
-    return NOTHING;
+    return UNKNOWN;
 }
 
 SequenceMeaning linux_function_key_meaning(char final, bool alt) {
-    if (final < 'A' || final > 'E') return NOTHING;
+    if (final < 'A' || final > 'E') return UNKNOWN;
     return function_key(static_cast<pc::PcKey>(static_cast<int>(pc::PcKey::f1) + (final - 'A')), modifiers_from({}, alt));
 }
 
