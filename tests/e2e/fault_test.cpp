@@ -78,10 +78,10 @@ struct SignalCase {
     Moment moment;
 };
 
-void PrintTo(const SignalCase& c, std::ostream* out) { *out << sigabbrev_np(c.signal) << ' ' << name_of(c.moment); }
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << signal_name(c.signal) << ' ' << name_of(c.moment); }
 
 std::string case_name(const testing::TestParamInfo<SignalCase>& test) {
-    return std::string(sigabbrev_np(test.param.signal)) + name_of(test.param.moment);
+    return signal_name(test.param.signal) + name_of(test.param.moment);
 }
 
 class SignalWhileBusy : public testing::TestWithParam<SignalCase> {};
@@ -107,7 +107,7 @@ std::vector<SignalCase> busy_cases(std::span<const int> signals) {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, testing::ValuesIn(busy_cases(ENDING_SIGNALS)), case_name);
+INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, testing::ValuesIn(busy_cases(ending_signals())), case_name);
 
 class StopWhileBusy : public testing::TestWithParam<SignalCase> {};
 

@@ -54,10 +54,16 @@ struct Environment {
     }
 };
 
-// In a child: no core files from the crash and quit signals the tests send.
-void exec_program(const std::string& program, Environment& environment) {
+// In a child: no core files from the crash and quit signals the tests send;
+// every signal at its default action and unblocked, but those to be ignored.
+void exec_program(const std::string& program, Environment& environment, const std::vector<int>& ignored = {}) {
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
+    for (int s = 1; s <= SIGRTMAX; ++s) ::signal(s, SIG_DFL);
+    for (const int s : ignored) ::signal(s, SIG_IGN);
+    sigset_t none{};
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     std::array<char*, 2> arguments{const_cast<char*>(program.c_str()), nullptr};
     ::execve(program.c_str(), arguments.data(), environment.pointers.data());
     ::_exit(127);
@@ -78,7 +84,7 @@ void write_report(int fd, int value, const rusage& usage = {}) {
 
 // The session leader on the terminal: starts the program in a process group
 // of its own in the foreground, then reports its pid and every wait status.
-[[noreturn]] void run_relay(const std::string& program, Environment& environment, int status_fd, int output_fd) {
+[[noreturn]] void run_relay(const PtySetup& setup, Environment& environment, int status_fd, int output_fd) {
     ::signal(SIGHUP, SIG_IGN);
     const Pipe go = make_pipe();
     const pid_t child = ::fork();
@@ -86,10 +92,9 @@ void write_report(int fd, int value, const rusage& usage = {}) {
         ::setpgid(0, 0);
         char byte = 0;
         [[maybe_unused]] const ssize_t n = ::read(go.read, &byte, 1);
-        ::signal(SIGHUP, SIG_DFL);
         ::dup2(output_fd, STDOUT_FILENO);
         ::dup2(output_fd, STDERR_FILENO);
-        exec_program(program, environment);
+        exec_program(setup.program, environment, setup.ignored_signals);
     }
     ::setpgid(child, child);
     ::tcsetpgrp(STDIN_FILENO, child);
@@ -135,7 +140,7 @@ PtySession::PtySession(const PtySetup& setup) : persona_(setup.persona), reply_d
     if (relay_ == 0) {
         ::close(master_);
         ::login_tty(slave_);
-        run_relay(setup.program, environment, status.write, output.write);
+        run_relay(setup, environment, status.write, output.write);
     }
     ::close(status.write);
     ::close(output.write);

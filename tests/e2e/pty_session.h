@@ -33,6 +33,7 @@ struct PtySetup {
     int columns = 80, rows = 30;
     int pixel_width = 640, pixel_height = 480;
     milliseconds reply_delay{0};  // a slow line: replies arrive this much later
+    std::vector<int> ignored_signals;  // ignored when the program starts, as nohup does
 };
 
 class PtySession {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <signal.h>
+#include <string.h>
 #include <termios.h>
 
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "program_paths.h"
 #include "pty_session.h"
@@ -17,8 +19,21 @@ inline constexpr std::string_view ALTERNATE_SCREEN_ON = "\x1b[?1049h", ALTERNATE
 inline constexpr std::string_view CURSOR_HIDDEN = "\x1b[?25l", CURSOR_SHOWN = "\x1b[?25h";
 inline constexpr std::string_view KITTY_KEYBOARD_PUSH = "\x1b[>1u", KITTY_KEYBOARD_POP = "\x1b[<u";
 
-// The signals that end the program, from outside or as crashes sent with kill.
-inline constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+// Every signal whose default action ends the process, sent from outside
+// (the crash signals too), the real-time ones included.
+inline std::vector<int> ending_signals() {
+    std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,
+                                SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,   SIGSTKFLT, SIGXCPU,
+                                SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) signals.push_back(s);
+    return signals;
+}
+
+// A name for a signal in a test's name.
+inline std::string signal_name(int signal_number) {
+    if (signal_number >= SIGRTMIN && signal_number <= SIGRTMAX) return "SIGRTMIN" + std::to_string(signal_number - SIGRTMIN);
+    return std::string("SIG") + sigabbrev_np(signal_number);
+}
 
 inline PtySetup setup_for(Persona persona, const char* program = SAYINGS) {
     PtySetup setup;

@@ -27,8 +27,25 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsByThatSignal) {
     EXPECT_TRUE(restored(session, before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::ValuesIn(ENDING_SIGNALS),
-                         [](const testing::TestParamInfo<int>& test) { return std::string(sigabbrev_np(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::ValuesIn(ending_signals()),
+                         [](const testing::TestParamInfo<int>& test) { return signal_name(test.param); });
+
+// As under nohup, or a job a shell without job control started in the background.
+TEST(IgnoredSignal, StaysIgnored) {
+    PtySetup setup = setup_for(Persona::xterm_sixel);
+    setup.ignored_signals = {SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGTSTP, SIGRTMIN};
+    PtySession session(setup);
+    ASSERT_TRUE(session.wait_for_frames(1));
+    for (const int s : setup.ignored_signals) session.signal(s);
+    EXPECT_FALSE(session.wait_for_status(milliseconds(300))) << "the program stopped or ended";
+    const int frames = session.frames();
+    session.send("a");
+    EXPECT_TRUE(session.wait_for_frames(frames + 1));
+    session.send("\x1b");
+    const auto ended = session.wait_for_status();
+    ASSERT_TRUE(ended && WIFEXITED(*ended));
+    EXPECT_EQ(WEXITSTATUS(*ended), 0);
+}
 
 TEST(StopSignal, RestoresBeforeStoppingAndTakesTheScreenBackOnContinue) {
     PtySession session(setup_for(Persona::xterm_sixel));

@@ -15,8 +15,14 @@ namespace host {
 
 namespace {
 
-constexpr std::array ENDING_SIGNALS{SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array CRASH_SIGNALS{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the process: these, the crashes
+// and the real-time signals (SIGRTMIN to SIGRTMAX, which the C library
+// numbers at run time).
+constexpr std::array ENDING_SIGNALS{SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
+                                    SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
+// Signals a fault raises, from the faulting instruction itself: never
+// blocked, and handled on a stack of their own.
+constexpr std::array CRASH_SIGNALS{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 constexpr std::array STOP_SIGNALS{SIGTSTP, SIGTTIN, SIGTTOU};
 constexpr std::array NOTED_SIGNALS{SIGWINCH, SIGCONT};
 // A crash from a stack overflow needs a stack of its own for the handler.
@@ -77,6 +83,7 @@ sigset_t handled_set() {
     sigset_t set{};
     sigemptyset(&set);
     for (const int s : ENDING_SIGNALS) sigaddset(&set, s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) sigaddset(&set, s);
     for (const int s : STOP_SIGNALS) sigaddset(&set, s);
     for (const int s : NOTED_SIGNALS) sigaddset(&set, s);
     return set;
@@ -90,6 +97,14 @@ void install(int signal_number, void (*handler)(int), int flags) {
     ::sigaction(signal_number, &action, nullptr);
 }
 
+// A signal ignored when the program starts (nohup, a job started in the
+// background by a shell without job control) stays ignored.
+void install_unless_ignored(int signal_number, void (*handler)(int), int flags) {
+    struct sigaction current {};
+    if (::sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+    install(signal_number, handler, flags);
+}
+
 }  // namespace
 
 void install_signal_handlers() {
@@ -98,9 +113,10 @@ void install_signal_handlers() {
     stack.ss_sp = handler_stack.data();
     stack.ss_size = handler_stack.size();
     ::sigaltstack(&stack, nullptr);
-    for (const int s : ENDING_SIGNALS) install(s, on_ending, 0);
-    for (const int s : CRASH_SIGNALS) install(s, on_ending, SA_ONSTACK | SA_NODEFER | SA_RESETHAND);
-    for (const int s : STOP_SIGNALS) install(s, on_stop, SA_RESTART);
+    for (const int s : ENDING_SIGNALS) install_unless_ignored(s, on_ending, 0);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) install_unless_ignored(s, on_ending, 0);
+    for (const int s : CRASH_SIGNALS) install_unless_ignored(s, on_ending, SA_ONSTACK | SA_NODEFER | SA_RESETHAND);
+    for (const int s : STOP_SIGNALS) install_unless_ignored(s, on_stop, SA_RESTART);
     for (const int s : NOTED_SIGNALS) install(s, on_noted, SA_RESTART);
 }
 

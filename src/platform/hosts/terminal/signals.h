@@ -1,8 +1,10 @@
-// What the process does on signals. Ending signals (from outside, a crash,
-// the terminal hanging up) restore the terminal and then end the process by
-// that same signal. Stop signals restore it and stop; after a continue the
-// main loop sets the modes again. A resize or a continue is noted and wakes
-// the main loop's wait.
+// What the process does on signals. Every signal whose default action ends
+// the process (from outside, a crash, the terminal hanging up, a limit
+// reached, the real-time signals) restores the terminal and then ends the
+// process by that same signal, unless it was ignored when the program
+// started: it then stays ignored. Stop signals restore it and stop; after a
+// continue the main loop sets the modes again. A resize or a continue is
+// noted and wakes the main loop's wait.
 #pragma once
 
 #include <csignal>
