@@ -124,7 +124,8 @@ std::string read_all(int fd) {
 
 }  // namespace
 
-PtySession::PtySession(const PtySetup& setup) : persona_(setup.persona), reply_delay_(setup.reply_delay) {
+PtySession::PtySession(const PtySetup& setup)
+    : persona_(setup.persona), replies_instead_(setup.replies_instead), reply_delay_(setup.reply_delay) {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(setup.columns);
     size.ws_row = static_cast<unsigned short>(setup.rows);
@@ -198,7 +199,7 @@ void PtySession::take_output() {
         if (n <= 0) break;
         output_.append(buffer.data(), static_cast<std::size_t>(n));
     }
-    std::string replies = answer_queries(persona_, output_, scanned_);
+    std::string replies = answer_queries(persona_, output_, scanned_, replies_instead_);
     if (!replies.empty()) replies_due_.emplace_back(clock::now() + reply_delay_, std::move(replies));
 }
 

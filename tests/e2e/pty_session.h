@@ -34,6 +34,7 @@ struct PtySetup {
     int pixel_width = 640, pixel_height = 480;
     milliseconds reply_delay{0};  // a slow line: replies arrive this much later
     std::vector<int> ignored_signals;  // ignored when the program starts, as nohup does
+    std::vector<ReplyInstead> replies_instead;  // replies in place of the persona's
 };
 
 class PtySession {
@@ -107,6 +108,7 @@ private:
     pid_t program_ = -1;
     bool ended_ = false;
     Persona persona_;
+    std::vector<ReplyInstead> replies_instead_;
     milliseconds reply_delay_;
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> replies_due_;
     termios initial_modes_{};

@@ -1,5 +1,6 @@
 #include "terminal_persona.h"
 
+#include <algorithm>
 #include <array>
 
 namespace e2e {
@@ -45,7 +46,8 @@ std::string kitty_graphics_reply(std::string_view command, Persona persona) {
 
 }  // namespace
 
-std::string answer_queries(Persona persona, std::string_view output, std::size_t& scanned) {
+std::string answer_queries(Persona persona, std::string_view output, std::size_t& scanned,
+                           const std::vector<ReplyInstead>& instead) {
     std::string replies;
     for (;;) {
         const std::size_t at = output.find(ESC, scanned);
@@ -72,7 +74,9 @@ std::string answer_queries(Persona persona, std::string_view output, std::size_t
         std::size_t next = at + 1;
         for (const Query& q : QUERIES) {
             if (rest.starts_with(q.bytes)) {
-                replies += reply_of(q, persona);
+                const auto other = std::find_if(instead.begin(), instead.end(),
+                                                [&](const ReplyInstead& r) { return r.query == q.bytes; });
+                replies += other == instead.end() ? reply_of(q, persona) : std::string_view(other->reply);
                 next = at + q.bytes.size();
                 break;
             }

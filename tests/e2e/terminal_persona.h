@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace e2e {
 
@@ -14,9 +15,16 @@ enum class Persona {
     silent,            // answers nothing at all
 };
 
+// A reply given in place of the persona's own to one query.
+struct ReplyInstead {
+    std::string query;
+    std::string reply;
+};
+
 // Finds the queries in `output` from `scanned` on, answering each in order;
 // `scanned` moves past what was looked at, but not into a sequence that has
 // not fully arrived.
-std::string answer_queries(Persona persona, std::string_view output, std::size_t& scanned);
+std::string answer_queries(Persona persona, std::string_view output, std::size_t& scanned,
+                           const std::vector<ReplyInstead>& instead = {});
 
 }  // namespace e2e

@@ -1,5 +1,7 @@
 #include "placement.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace term {
@@ -38,18 +40,19 @@ TEST_P(PlacementTable, ImagesAreExactlyFourThirdsWideCentredAndOffTheLastRow) {
     const PlacementCase& c = GetParam();
     const Placement p = place_picture(c.terminal, c.surface, c.largest);
     if (c.surface == CELLS || p.empty()) return;
+    const Terminal t = within_bounds(c.terminal);
     EXPECT_EQ(p.pixels.width * 3, p.pixels.height * 4);
-    EXPECT_LE(p.row + p.cells.rows, c.terminal.size.rows - 1);
-    EXPECT_LE(p.column + p.cells.columns, c.terminal.size.columns);
-    if (c.largest.width > 0) {
+    EXPECT_LE(p.row + p.cells.rows, t.size.rows - 1);
+    EXPECT_LE(p.column + p.cells.columns, t.size.columns);
+    if (believable_limit(c.largest)) {
         EXPECT_LE(p.pixels.width, c.largest.width);
         EXPECT_LE(p.pixels.height, c.largest.height);
     }
     // The picture's middle is at most half a cell (images at a cell) or half
     // a pixel (padded images) from the middle of the rows it may use.
     const PixelSize cell = p.cell;
-    const int across = 2 * (p.column * cell.width + p.offset.x) + p.pixels.width - c.terminal.size.columns * cell.width;
-    const int down = 2 * (p.row * cell.height + p.offset.y) + p.pixels.height - (c.terminal.size.rows - 1) * cell.height;
+    const int across = 2 * (p.column * cell.width + p.offset.x) + p.pixels.width - t.size.columns * cell.width;
+    const int down = 2 * (p.row * cell.height + p.offset.y) + p.pixels.height - (t.size.rows - 1) * cell.height;
     const bool at_cell = c.surface == PIXELS;
     EXPECT_LE(std::abs(across), at_cell ? cell.width : 1);
     EXPECT_LE(std::abs(down), at_cell ? cell.height : 1);
@@ -92,12 +95,28 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PlacementTable, ::testing::Values(
     PlacementCase{{1, 1, 8, 16}, CELLS, NO_LIMIT, {0, 0, {1, 1}, {8, 16}, {}, {}}},
     PlacementCase{{1, 5, 2, 2}, PIXELS, NO_LIMIT, {}},
     PlacementCase{{0, 0, 8, 16}, PIXELS, NO_LIMIT, {}},
-    PlacementCase{{0, 0, 8, 16}, CELLS, NO_LIMIT, {}}));
+    PlacementCase{{0, 0, 8, 16}, CELLS, NO_LIMIT, {}},
+    // Absurd shapes: the grid cut to its bound, a cell past belief assumed,
+    // the image no larger than the largest drawn.
+    PlacementCase{{65535, 65535, 0, 0}, PIXELS, NO_LIMIT, {744, 403, {512, 192}, {4096, 3072}, {}, {}}},
+    PlacementCase{{65535, 65535, 0, 0}, PADDED, NO_LIMIT, {744, 403, {512, 193}, {4096, 3072}, {0, 8}, {}}},
+    PlacementCase{{65535, 65535, 0, 0}, CELLS, NO_LIMIT, {0, 125, {2000, 750}, {16000, 12000}, {}, {}}},
+    PlacementCase{{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, PIXELS, NO_LIMIT, {744, 403, {512, 192}, {4096, 3072}, {}, {}}},
+    PlacementCase{{MAX_COLUMNS, MAX_ROWS, MAX_CELL_PIXELS, MAX_CELL_PIXELS}, PIXELS, NO_LIMIT,
+                  {996, 496, {8, 6}, {4096, 3072}, {}, {}}},
+    PlacementCase{{80, 24, 100000, 100000}, PIXELS, NO_LIMIT, {9, 0, {61, 23}, {488, 366}, {}, {}}},
+    PlacementCase{{80, 24, 1, 1}, CELLS, NO_LIMIT, {8, 0, {64, 24}, {512, 384}, {}, {}}},
+    PlacementCase{{-5, INT_MIN, 8, 16}, PIXELS, NO_LIMIT, {}},
+    PlacementCase{{-5, INT_MIN, -8, 16}, CELLS, NO_LIMIT, {}},
+    // A largest image past belief is no limit known; the smallest believed
+    // still gives a picture.
+    PlacementCase{{80, 24, 8, 16}, PIXELS, {4, 4}, {9, 0, {61, 23}, {488, 366}, {}, {}}},
+    PlacementCase{{80, 24, 8, 16}, PIXELS, {MIN_IMAGE_LIMIT, MIN_IMAGE_LIMIT}, {36, 10, {8, 3}, {64, 48}, {}, {}}},
+    PlacementCase{{238, 66, 8, 16}, PIXELS, {100000, 100000}, {32, 0, {173, 65}, {1384, 1038}, {}, {}}}));
 
 TEST(Placement, EmptyWhenNothingFits) {
     EXPECT_TRUE(place_picture({1, 1, 8, 16}, PIXELS).empty());
     EXPECT_FALSE(place_picture({1, 1, 8, 16}, CELLS).empty());
-    EXPECT_TRUE(place_picture({80, 24, 8, 16}, PIXELS, {4, 4}).empty());
 }
 
 }  // namespace

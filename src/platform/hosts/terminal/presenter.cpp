@@ -1,5 +1,8 @@
 #include "presenter.h"
 
+#include <algorithm>
+#include <new>
+
 #include "presentation_choice.h"
 #include "screen.h"
 #include "terminal_modes.h"
@@ -11,6 +14,14 @@ namespace {
 
 constexpr int FALLBACK_COLUMNS = 80, FALLBACK_ROWS = 24;
 
+// One side of the grid: the kernel's, cut to the bound; else the reply's,
+// unless it is past the bound (garbage); else the fallback.
+int grid_side(int kernel, int replied, int most, int fallback) {
+    if (kernel > 0) return std::min(kernel, most);
+    if (replied > 0 && replied <= most) return replied;
+    return fallback;
+}
+
 }  // namespace
 
 term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected) {
@@ -18,27 +29,41 @@ term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected) {
     const term::TerminalCaps& own = detected.own;
     const term::TerminalCaps& outer = detected.outer;
     term::Terminal t;
-    t.size.columns = grid.columns > 0 ? grid.columns : (own.cols > 0 ? own.cols : FALLBACK_COLUMNS);
-    t.size.rows = grid.rows > 0 ? grid.rows : (own.rows > 0 ? own.rows : FALLBACK_ROWS);
+    t.size.columns = grid_side(grid.columns, own.cols, term::MAX_COLUMNS, FALLBACK_COLUMNS);
+    t.size.rows = grid_side(grid.rows, own.rows, term::MAX_ROWS, FALLBACK_ROWS);
     // Inside tmux the cell is the outside terminal's; tmux reports it in the
     // window size when that terminal told it, and makes one up otherwise.
-    if (detected.outer_answered && outer.cell_width > 0 && outer.cell_height > 0) {
-        t.cell = {outer.cell_width, outer.cell_height};
-    } else if (grid.pixel_width > 0 && grid.pixel_height > 0 && grid.columns > 0 && grid.rows > 0) {
-        t.cell = {grid.pixel_width / grid.columns, grid.pixel_height / grid.rows};
-    } else {
-        t.cell = {own.cell_width, own.cell_height};
+    // Each source counts only when what it tells is believable.
+    const term::PixelSize outer_cell{outer.cell_width, outer.cell_height};
+    const term::PixelSize kernel_cell = grid.columns > 0 && grid.rows > 0
+                                            ? term::PixelSize{grid.pixel_width / grid.columns, grid.pixel_height / grid.rows}
+                                            : term::PixelSize{};
+    const term::PixelSize own_cell{own.cell_width, own.cell_height};
+    if (detected.outer_answered && term::believable_cell(outer_cell)) {
+        t.cell = outer_cell;
+    } else if (term::believable_cell(kernel_cell)) {
+        t.cell = kernel_cell;
+    } else if (term::believable_cell(own_cell)) {
+        t.cell = own_cell;
     }
     return t;
 }
 
 void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames) {
     if (!modes_applied()) return;
-    const pc::Screen screen = pc::capture_screen();
-    if (!screen.graphics) return;
     const term::Terminal terminal = terminal_geometry(tty, detected);
-    const std::string frame =
-        term::compose_frame(screen, terminal, presentation_for_frame(presentation, screen, terminal), frames.history);
+    std::string frame;
+    try {
+        const pc::Screen screen = pc::capture_screen();
+        if (!screen.graphics) return;
+        frame = term::compose_frame(screen, terminal, presentation_for_frame(presentation, screen, terminal),
+                                    frames.history);
+    } catch (const std::bad_alloc&) {
+        // No memory for this frame: the terminal keeps the last one, and the
+        // next is drawn whole.
+        frames.history.drawn_on = {};
+        return;
+    }
     if (write_all(tty, frame, &modes_applied())) frames.history.drawn_on = terminal;
 }
 

@@ -17,11 +17,13 @@ struct FrameState {
 };
 
 // The terminal's size in cells and the size of a cell in pixels, asked now,
-// with what the queries told for what the kernel does not know.
+// with what the queries told for what the kernel does not know; within the
+// bounds of placement.h (a cell not believable is left unknown, 0 x 0).
 term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected);
 
 // Captures the screen and writes one frame; gives up on the frame when the
-// terminal leaves our modes meanwhile (a stop or an ending signal).
+// terminal leaves our modes meanwhile (a stop or an ending signal), and
+// draws nothing when there is no memory for it.
 void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames);
 
 }  // namespace host

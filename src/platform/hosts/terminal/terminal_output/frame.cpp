@@ -64,8 +64,9 @@ std::string black_around(const Terminal& terminal, const Placement& placement, C
     return out;
 }
 
-std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
+std::string compose_frame(const pc::Screen& screen, const Terminal& shape, const Presentation& presentation,
                           FrameHistory& history) {
+    const Terminal terminal = within_bounds(shape);
     // Characters without colour come in the terminal's own colours.
     const ColourDepth depth = presentation.colourless ? ColourDepth::monochrome : presentation.depth;
     switch (presentation.protocol) {

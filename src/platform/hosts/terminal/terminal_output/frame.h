@@ -43,8 +43,9 @@ struct FrameHistory {
 // empty placement).
 std::string black_around(const Terminal& terminal, const Placement& placement, ColourDepth depth);
 
-// The frame that shows `screen` on `terminal`. Advances the kitty image ids
-// in `history`; noting `drawn_on` once the frame is out is the caller's.
+// The frame that shows `screen` on `terminal`, taken within its bounds.
+// Advances the kitty image ids in `history`; noting `drawn_on` once the frame
+// is out is the caller's.
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history);
 

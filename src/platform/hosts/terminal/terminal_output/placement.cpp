@@ -44,8 +44,9 @@ Span centred(int cells, int cell_size, int pixels, bool at_cell) {
 Placement place_image(const Terminal& t, PixelSize cell, bool at_cell, PixelSize largest) {
     const int usable_rows = t.size.rows - 1;
     if (t.size.columns <= 0 || usable_rows <= 0) return {};
-    int height = std::min(usable_rows * cell.height, height_for(t.size.columns * cell.width));
-    if (largest.width > 0 && largest.height > 0) height = std::min({height, largest.height, height_for(largest.width)});
+    int height = std::min({usable_rows * cell.height, height_for(t.size.columns * cell.width), MAX_IMAGE.height,
+                           height_for(MAX_IMAGE.width)});
+    if (believable_limit(largest)) height = std::min({height, largest.height, height_for(largest.width)});
     // Whole bands where the image starts at a cell (sixel); else a multiple of
     // three, so that the width is exactly four thirds of it.
     const int step = at_cell ? PIXEL_ROWS_PER_BAND : SHAPE_HEIGHT;
@@ -83,7 +84,9 @@ Placement place_cells(const Terminal& t, PixelSize cell) {
 
 }  // namespace
 
-Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest) {
+// Within the bounds every product here stays below 2^22.
+Placement place_picture(const Terminal& shape, Surface surface, PixelSize largest) {
+    const Terminal terminal = within_bounds(shape);
     const bool known = terminal.cell.width > 0 && terminal.cell.height > 0;
     const PixelSize cell = known ? terminal.cell : PixelSize{ASSUMED_CELL_WIDTH, ASSUMED_CELL_HEIGHT};
     switch (surface) {

@@ -4,8 +4,8 @@
 
 namespace term {
 
-// Cell size 0 means the terminal did not tell; 8 x 16 pixels is assumed then,
-// the usual size of a cell with the common monospaced fonts.
+// Cell size 0 (or garbage) means the terminal did not tell; 8 x 16 pixels is
+// assumed then, the usual size of a cell with the common monospaced fonts.
 inline constexpr int ASSUMED_CELL_WIDTH = 8;
 inline constexpr int ASSUMED_CELL_HEIGHT = 16;
 
@@ -40,6 +40,45 @@ struct Terminal {
     friend bool operator==(const Terminal&, const Terminal&) = default;
 };
 
+// What a terminal tells of its shape is believed within these bounds, which
+// keep every frame to a few megabytes and all arithmetic on sizes small.
+// A grid larger than MAX_COLUMNS x MAX_ROWS is taken to be that large: an 8K
+// screen in the smallest bitmap font (4 x 6 pixels) holds 1920 x 720 cells.
+// A cell outside MIN_CELL_PIXELS to MAX_CELL_PIXELS either way is garbage,
+// taken as not told: no font is narrower than 4 pixels, and a 72-point font
+// on an 8K screen has cells under 200 pixels high.
+inline constexpr int MAX_COLUMNS = 2000;
+inline constexpr int MAX_ROWS = 1000;
+inline constexpr int MIN_CELL_PIXELS = 2;
+inline constexpr int MAX_CELL_PIXELS = 512;
+
+// The largest image drawn: a 4K screen's whole height fits, and each pixel of
+// the 800 x 600 screen is already five image pixels across; more would only
+// cost memory and time.
+inline constexpr PixelSize MAX_IMAGE{4096, 3072};
+
+// A terminal's largest image smaller than this either way is garbage, taken
+// as no limit known: no terminal limits images that much, and a saying
+// would not show in it.
+inline constexpr int MIN_IMAGE_LIMIT = 64;
+
+constexpr bool believable_limit(PixelSize largest) {
+    return largest.width >= MIN_IMAGE_LIMIT && largest.height >= MIN_IMAGE_LIMIT;
+}
+
+constexpr bool believable_cell(PixelSize cell) {
+    return cell.width >= MIN_CELL_PIXELS && cell.width <= MAX_CELL_PIXELS && cell.height >= MIN_CELL_PIXELS &&
+           cell.height <= MAX_CELL_PIXELS;
+}
+
+// The grid cut to MAX_COLUMNS x MAX_ROWS (and to no less than nothing), the
+// cell dropped (0 x 0) unless believable.
+constexpr Terminal within_bounds(const Terminal& t) {
+    const auto clamp = [](int value, int most) { return value < 0 ? 0 : value > most ? most : value; };
+    return {{clamp(t.size.columns, MAX_COLUMNS), clamp(t.size.rows, MAX_ROWS)},
+            believable_cell(t.cell) ? t.cell : PixelSize{}};
+}
+
 // What the picture is drawn with:
 // - pixels: an image that starts at a cell's corner, its height a whole
 //   number of sixel bands (sixel);
@@ -49,7 +88,8 @@ struct Terminal {
 enum class Surface { pixels, padded_pixels, cells };
 
 // The cell the picture starts at, counted from 0, and how many cells and
-// pixels it covers. For images, `pixels` is the picture, exactly 4:3, and
+// pixels it covers, the terminal taken within its bounds. For images,
+// `pixels` is the picture, exactly 4:3 and neither side above MAX_IMAGE, and
 // `cells` those it touches; it never reaches the last row, where a terminal
 // could scroll, and `offset` is where it starts inside its first cell. For
 // cells the picture covers all of `cells` and `pixels` is that area in
@@ -65,8 +105,8 @@ struct Placement {
     bool empty() const { return cells.columns <= 0 || cells.rows <= 0; }
 };
 
-// `largest` is the largest image the terminal shows (0: no limit known);
-// images are never placed larger.
+// `largest` is the largest image the terminal shows (0, or not believable:
+// no limit known); images are never placed larger.
 Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest = {});
 
 }  // namespace term
