@@ -174,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(Moments, ClosedTerminal,
 
 // The replies come after the bounded wait for them, once the program is
 // leaving: it must wait for them and take them, or they stay in the
-// terminal's input, where the shell would read them as typed.
+// terminal's input, where the shell would read them as typed. An ending
+// signal leaves at once and then waits; a lone Esc waits for them first, as
+// it could be the start of one.
 struct WayOut {
     const char* name;
     int signal;  // 0: the Esc key
@@ -184,10 +186,10 @@ void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
 class LateReplies : public testing::TestWithParam<WayOut> {};
 
-// A program that did not wait for the replies would be gone by then.
+// The replies come this long after the queries: late, but within the two
+// seconds the program expects them for.
+constexpr milliseconds REPLIES_LATE{1500};
 constexpr milliseconds LEAVING{50};
-// The program waits for replies this long after it asked.
-constexpr milliseconds REPLY_GRACE{500};
 
 TEST_P(LateReplies, DoNotReachTheShellAfterTheProgramLeaves) {
     PtySetup setup = setup_for(Persona::kitty);
@@ -197,17 +199,20 @@ TEST_P(LateReplies, DoNotReachTheShellAfterTheProgramLeaves) {
     const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
     const std::size_t before = session.output().size();
-    if (GetParam().signal == 0)
+    if (GetParam().signal == 0) {
         session.send("\x1b");
-    else
+    } else {
         session.signal(GetParam().signal);
-    ASSERT_TRUE(session.wait_for_output(ALTERNATE_SCREEN_OFF, before));
-    session.read_for(LEAVING);
-    ASSERT_LT(std::chrono::steady_clock::now() - asked, REPLY_GRACE) << "too slow to come before the program stops waiting";
+        ASSERT_TRUE(session.wait_for_output(ALTERNATE_SCREEN_OFF, before));
+    }
+    session.read_for(std::chrono::duration_cast<milliseconds>(REPLIES_LATE - (std::chrono::steady_clock::now() - asked)));
     session.send_held_replies();
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status);
     EXPECT_TRUE(GetParam().signal == SIGTSTP ? WIFSTOPPED(*status) : !WIFSTOPPED(*status));
+    if (GetParam().signal == 0) {
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    }
     session.read_for(LEAVING);
     EXPECT_TRUE(restored(session, before));
     EXPECT_EQ(session.unread_input(), 0);

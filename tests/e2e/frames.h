@@ -29,12 +29,13 @@ inline std::string_view placed_picture(std::string_view frame) {
     return frame.substr(cursor, end + 2 - cursor);
 }
 
-// Every frame begun was ended before the next began.
+// Every frame begun was ended before the next began (a frame cut off is
+// ended by what follows it; ending one more time is harmless).
 inline bool frames_whole(std::string_view output) {
     bool open = false;
     for (std::size_t at = output.find("\x1b[?2026"); at != std::string_view::npos; at = output.find("\x1b[?2026", at + 1)) {
         const bool start = output.substr(at).starts_with(FRAME_START);
-        if (start == open) return false;
+        if (start && open) return false;
         open = start;
     }
     return !open;

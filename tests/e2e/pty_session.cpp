@@ -250,8 +250,7 @@ int PtySession::stop_reading_until_stuck(std::string_view key, milliseconds limi
     for (int typed = 1; clock::now() < deadline; ++typed) {
         send(key);
         std::this_thread::sleep_for(STUCK_CHECK);
-        // With keys waiting, only a write the terminal does not take keeps it asleep.
-        if (unread_input() > 0 && program_sleeps()) return typed;
+        if (output_full() && program_sleeps()) return typed;
     }
     return 0;
 }
@@ -304,6 +303,11 @@ void PtySession::hang_up() {
     ::close(master_);
     ::close(slave_);
     master_ = slave_ = -1;
+}
+
+bool PtySession::output_full() const {
+    pollfd p{slave_, POLLOUT, 0};
+    return ::poll(&p, 1, 0) == 0;
 }
 
 int PtySession::unread_input() const {

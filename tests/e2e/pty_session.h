@@ -65,9 +65,12 @@ public:
     // Leaves the program's output unread for a while, as a slow terminal would.
     void stop_reading_for(milliseconds time);
     // Leaves the output unread and types `key` every few milliseconds until
-    // the program is stuck writing a frame: it sleeps while keys wait unread.
-    // Returns how many keys were typed; 0 when it never got stuck in time.
+    // the program is stuck writing a frame: the terminal takes no more
+    // output and the program sleeps. Returns how many keys were typed; 0 when
+    // it never got stuck in time.
     int stop_reading_until_stuck(std::string_view key, milliseconds limit = PATIENCE);
+    // The terminal takes no more output until it is read.
+    bool output_full() const;
 
     // Types `keys`; while the terminal's input is full, the output is read
     // meanwhile, as a terminal does, so a program writing frames is not held.

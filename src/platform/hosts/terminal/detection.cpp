@@ -12,8 +12,11 @@ namespace host {
 
 namespace {
 
-// At leaving, late answers are still read up to this long after the queries.
-constexpr int REPLY_GRACE_MS = 500;
+// The device attributes reply is expected up to this long after the
+// queries: a slow line (a serial terminal, a remote session) may take that
+// long. Until then a started escape sequence waits for the reply's end, and
+// at leaving, what the terminal sends is read and dropped until it comes.
+constexpr int REPLY_GRACE_MS = 2000;
 
 // tmux takes an APC string (the kitty graphics query) for a pane title, so
 // inside tmux that query goes out only through the passthrough.
@@ -59,12 +62,6 @@ DetectedTerminal collect_detection_replies(int tty, KeyInput& input) {
     input.attributes_due -= attributes_seen;
     if (input.attributes_due == 0) device_attributes_received();
     return {term::fold_replies(own), term::fold_replies(outer), attributes_seen >= 2};
-}
-
-void note_late_replies(KeyInput& input) {
-    for (const term::TerminalReply& reply : input.replies)
-        if (input.attributes_due > 0 && is_device_attributes(reply) && --input.attributes_due == 0) device_attributes_received();
-    input.replies.clear();
 }
 
 }  // namespace host

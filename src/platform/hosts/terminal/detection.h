@@ -22,8 +22,4 @@ void send_detection_queries(int tty, bool tmux, KeyInput& input);
 // Waits for the answers and folds them together.
 DetectedTerminal collect_detection_replies(int tty, KeyInput& input);
 
-// Counts device attributes replies among input.replies that came after the
-// detection, dropping them all; done once none is due any more.
-void note_late_replies(KeyInput& input);
-
 }  // namespace host

@@ -13,9 +13,6 @@ namespace {
 constexpr std::string_view ALTERNATE_SCREEN_ON = "\x1b[?1049h", ALTERNATE_SCREEN_OFF = "\x1b[?1049l";
 constexpr std::string_view CURSOR_HIDDEN = "\x1b[?25l", CURSOR_SHOWN = "\x1b[?25h";
 constexpr std::string_view KITTY_KEYBOARD_PUSH = "\x1b[>1u", KITTY_KEYBOARD_POP = "\x1b[<u";
-// A frame cut off by a signal may have left a string or synchronized
-// output open, and colours set: all are closed before anything else.
-constexpr std::string_view CLOSE_CUT_FRAME = "\x1b\\\x1b[?2026l\x1b[0m";
 constexpr std::string_view KITTY_DELETE_ALL_IMAGES = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
 }  // namespace
@@ -26,7 +23,9 @@ ScreenModes screen_modes(const term::Presentation& presentation, bool kitty_keyb
     modes.screen += CURSOR_HIDDEN;
     if (kitty_keyboard) modes.keyboard += KITTY_KEYBOARD_PUSH;
 
-    modes.leave += CLOSE_CUT_FRAME;
+    // A frame cut off (by a signal, or by the Esc that ends the program) is
+    // closed before anything else.
+    modes.leave += term::close_cut_frame(presentation);
     if (presentation.protocol == term::Protocol::kitty)
         modes.leave += presentation.through_tmux ? term::tmux_passthrough(KITTY_DELETE_ALL_IMAGES) : std::string(KITTY_DELETE_ALL_IMAGES);
     if (kitty_keyboard) modes.leave += KITTY_KEYBOARD_POP;

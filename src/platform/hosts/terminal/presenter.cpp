@@ -22,6 +22,22 @@ int grid_side(int kernel, int replied, int most, int fallback) {
     return fallback;
 }
 
+// Writes the frame while keys go on being read: when the terminal takes no
+// more and a key comes, the frame is given up, so the keys go first even on
+// a terminal that stopped reading. Also given up when the terminal leaves
+// our modes (a stop or an ending signal). Gives how much was left unwritten.
+std::size_t write_frame(int tty, std::string_view bytes, KeyInput& input) {
+    while (modes_applied()) {
+        const WriteStep step = write_piece(tty, bytes);
+        if (step == WriteStep::failed || bytes.empty()) break;
+        if (step == WriteStep::blocked) {
+            take_input(tty, input, -1, true);
+            if (!input.chars.empty()) break;
+        }
+    }
+    return bytes.size();
+}
+
 }  // namespace
 
 term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected) {
@@ -49,7 +65,8 @@ term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected) {
     return t;
 }
 
-void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames) {
+void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames,
+                    KeyInput& input) {
     if (!modes_applied()) return;
     const term::Terminal terminal = terminal_geometry(tty, detected);
     std::string frame;
@@ -64,7 +81,11 @@ void present_screen(int tty, const DetectedTerminal& detected, const term::Prese
         frames.history.drawn_on = {};
         return;
     }
-    if (write_all(tty, frame, &modes_applied())) frames.history.drawn_on = terminal;
+    if (write_frame(tty, frame, input) == 0) {
+        frames.history.drawn_on = terminal;
+    } else {
+        frames.history.cut = true;
+    }
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame.h"
+#include "key_input.h"
 #include "placement.h"
 #include "detected_terminal.h"
 
@@ -21,9 +22,12 @@ struct FrameState {
 // bounds of placement.h (a cell not believable is left unknown, 0 x 0).
 term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected);
 
-// Captures the screen and writes one frame; gives up on the frame when the
-// terminal leaves our modes meanwhile (a stop or an ending signal), and
-// draws nothing when there is no memory for it.
-void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames);
+// Captures the screen and writes one frame, reading keys into `input` while
+// the terminal is slow to take it. Gives up on the frame as soon as a key
+// waits while the terminal takes no more, or when the terminal leaves our
+// modes meanwhile (a stop or an ending signal); the next frame then closes
+// what this one left open. Draws nothing when there is no memory for it.
+void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames,
+                    KeyInput& input);
 
 }  // namespace host

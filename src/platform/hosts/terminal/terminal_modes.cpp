@@ -132,13 +132,20 @@ void expect_device_attributes(int grace_ms) {
 
 void device_attributes_received() { state.awaiting_attributes = 0; }
 
+int device_attributes_due_ms() {
+    return state.awaiting_attributes ? static_cast<int>(std::max(0L, ms_until(state.attributes_deadline))) : 0;
+}
+
 void restore_terminal_now() {
     if (!state.applied) return;
     state.applied = 0;
     write_within(state.fd, state.leave.data(), state.leave_length, RESTORE_WRITE_LIMIT_MS);
     if (state.awaiting_attributes) drain_until_device_attributes(state.fd);
     state.awaiting_attributes = 0;
-    set_modes(state.fd, state.saved, TCSAFLUSH);
+    // Not TCSAFLUSH, which first waits for the output to go out: a terminal
+    // that stopped reading would hold the restore for ever.
+    set_modes(state.fd, state.saved, TCSANOW);
+    ::tcflush(state.fd, TCIFLUSH);
 }
 
 }  // namespace host

@@ -38,10 +38,14 @@ const volatile std::sig_atomic_t& modes_applied();
 // reach the user's shell.
 void expect_device_attributes(int grace_ms);
 void device_attributes_received();
+// How much longer the device attributes reply is waited for: 0 once it came
+// or its time is up.
+int device_attributes_due_ms();
 
-// Async-signal-safe: undoes the screen modes, drops pending replies and puts
-// the remembered terminal modes back, dropping unread input. Does nothing when
-// the terminal is not in our modes.
+// Async-signal-safe: undoes the screen modes (as far as the terminal takes
+// them in a short while), drops pending replies and puts the remembered
+// terminal modes back, dropping unread input. Does nothing when the terminal
+// is not in our modes.
 void restore_terminal_now();
 
 }  // namespace host

@@ -13,7 +13,6 @@ namespace host {
 namespace {
 
 constexpr const char* CONTROLLING_TERMINAL = "/dev/tty";
-// Large frames go out in pieces, so a stop request is noticed between them.
 constexpr std::size_t WRITE_PIECE = 64 * 1024;
 
 void wait_writable(int fd, int timeout_ms) {
@@ -45,17 +44,23 @@ UniqueFd open_controlling_terminal() {
     return UniqueFd(::open(CONTROLLING_TERMINAL, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
 }
 
-bool write_all(int fd, std::string_view bytes, const volatile std::sig_atomic_t* keep_going) {
-    while (!bytes.empty()) {
-        if (keep_going && !*keep_going) return false;
+WriteStep write_piece(int fd, std::string_view& bytes) {
+    for (;;) {
         const ssize_t n = ::write(fd, bytes.data(), std::min(bytes.size(), WRITE_PIECE));
-        if (n > 0) {
+        if (n >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            wait_writable(fd, -1);
-        } else if (!(n < 0 && errno == EINTR)) {
-            return false;
+            return WriteStep::wrote;
         }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return WriteStep::blocked;
+        if (errno != EINTR) return WriteStep::failed;
+    }
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const WriteStep step = write_piece(fd, bytes);
+        if (step == WriteStep::failed) return false;
+        if (step == WriteStep::blocked) wait_writable(fd, -1);
     }
     return true;
 }

@@ -2,7 +2,6 @@
 // and asking its size.
 #pragma once
 
-#include <csignal>
 #include <cstddef>
 #include <string_view>
 
@@ -31,10 +30,15 @@ private:
 // non-blocking mode; empty when the process has none.
 UniqueFd open_controlling_terminal();
 
-// Writes all of `bytes`, waiting with poll while the reader is slow. Stops
-// early, returning false, when `keep_going` is given and becomes 0, or when
-// the file fails.
-bool write_all(int fd, std::string_view bytes, const volatile std::sig_atomic_t* keep_going = nullptr);
+// Writes at most one piece (64 KB) of `bytes` without waiting, removing what
+// went out from its front: large frames go out in pieces, so whatever
+// happened meanwhile (a stop, a key) is noticed between them.
+enum class WriteStep { wrote, blocked, failed };
+WriteStep write_piece(int fd, std::string_view& bytes);
+
+// Writes all of `bytes`, waiting with poll while the reader is slow. False
+// when the file fails.
+bool write_all(int fd, std::string_view bytes);
 
 // Async-signal-safe: writes all of `length` bytes unless the file fails or
 // `limit_ms` pass without progress.

@@ -2,16 +2,12 @@
 // it takes keys from the terminal, signals' news and late replies, expires a
 // lone Esc, and each time the program waits with no key left, presents the
 // screen first, so typed-ahead keys are taken without drawing frames nobody
-// would see.
+// would see. Keys are still read while a frame waits for the terminal.
 #pragma once
 
 #include "terminal_host.h"
 
 namespace host {
-
-// A lone ESC counts as the Esc key after this much silence (without the
-// kitty keyboard protocol, which sends Esc as a sequence of its own).
-inline constexpr int ESC_SILENCE_MS = 30;
 
 // The next console character: blocks until a key is there.
 int read_console_char(TerminalHost& host);

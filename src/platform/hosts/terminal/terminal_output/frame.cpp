@@ -37,6 +37,26 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
     return frame;
 }
 
+// The frame inside its envelope.
+std::string frame_content(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
+                          FrameHistory& history) {
+    // Characters without colour come in the terminal's own colours.
+    const ColourDepth depth = presentation.colourless ? ColourDepth::monochrome : presentation.depth;
+    switch (presentation.protocol) {
+        case Protocol::blocks: {
+            const Placement cells = place_picture(terminal, Surface::cells);
+            return blocks_frame(screen, terminal, cells, presentation.glyphs, depth);
+        }
+        case Protocol::text: return text_frame(screen, terminal, depth);
+        case Protocol::kitty:
+        case Protocol::sixel: break;
+    }
+    if (!presentation.colourless) return pixel_frame(screen, terminal, presentation, history);
+    pc::Screen grey = screen;
+    grey.palette = without_colour(screen.palette);
+    return pixel_frame(grey, terminal, presentation, history);
+}
+
 }  // namespace
 
 std::string black_around(const Terminal& terminal, const Placement& placement, ColourDepth depth) {
@@ -64,24 +84,24 @@ std::string black_around(const Terminal& terminal, const Placement& placement, C
     return out;
 }
 
+std::string close_cut_frame(const Presentation& presentation) {
+    std::string out(STRING_TERMINATOR);
+    if (presentation.protocol == Protocol::kitty) {
+        const std::string end = std::string(STRING_TERMINATOR) + kitty_end_of_cut_image();
+        out += presentation.through_tmux ? tmux_passthrough(end) : end;
+    }
+    out += END_SYNCHRONIZED;
+    out += RESET;
+    return out;
+}
+
 std::string compose_frame(const pc::Screen& screen, const Terminal& shape, const Presentation& presentation,
                           FrameHistory& history) {
     const Terminal terminal = within_bounds(shape);
-    // Characters without colour come in the terminal's own colours.
-    const ColourDepth depth = presentation.colourless ? ColourDepth::monochrome : presentation.depth;
-    switch (presentation.protocol) {
-        case Protocol::blocks: {
-            const Placement cells = place_picture(terminal, Surface::cells);
-            return synchronized(blocks_frame(screen, terminal, cells, presentation.glyphs, depth));
-        }
-        case Protocol::text: return synchronized(text_frame(screen, terminal, depth));
-        case Protocol::kitty:
-        case Protocol::sixel: break;
-    }
-    if (!presentation.colourless) return synchronized(pixel_frame(screen, terminal, presentation, history));
-    pc::Screen grey = screen;
-    grey.palette = without_colour(screen.palette);
-    return synchronized(pixel_frame(grey, terminal, presentation, history));
+    std::string frame = synchronized(frame_content(screen, terminal, presentation, history));
+    if (!history.cut) return frame;
+    history.cut = false;
+    return close_cut_frame(presentation) + frame;
 }
 
 }  // namespace term

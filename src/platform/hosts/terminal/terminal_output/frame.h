@@ -32,20 +32,28 @@ struct Presentation {
 };
 
 // What the frames before left on the terminal: its shape at the last frame
-// shown (zero: none yet, or the screen was changed since), and the kitty
-// images on show.
+// shown (zero: none yet, or the screen was changed since), the kitty images
+// on show, and whether the last frame was cut off part way.
 struct FrameHistory {
     Terminal drawn_on;
     KittyImages kitty_images;
+    bool cut = false;
 };
+
+// What closes a frame cut off part way, so that what follows is read afresh:
+// the string it may have left open (a sixel image, a kitty command, tmux's
+// passthrough), a kitty image still waiting for chunks, synchronized output,
+// the colours.
+std::string close_cut_frame(const Presentation& presentation);
 
 // Erases, in black, every cell outside the placement (every cell, for an
 // empty placement).
 std::string black_around(const Terminal& terminal, const Placement& placement, ColourDepth depth);
 
-// The frame that shows `screen` on `terminal`, taken within its bounds.
-// Advances the kitty image ids in `history`; noting `drawn_on` once the frame
-// is out is the caller's.
+// The frame that shows `screen` on `terminal`, taken within its bounds,
+// after what closes the last frame if it was cut. Advances the kitty image
+// ids in `history` and clears its `cut`; noting `drawn_on` once the frame is
+// out, or `cut` when it was cut off, is the caller's.
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history);
 

@@ -80,6 +80,14 @@ void append_deletion(std::string& out, int id) {
 
 }  // namespace
 
+std::string kitty_end_of_cut_image() {
+    std::string out(COMMAND_START);
+    out += QUIET;
+    out += ",m=0;";
+    out += STRING_TERMINATOR;
+    return out;
+}
+
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images) {
     std::string out;
     if (!placement.empty() && screen.width > 0 && screen.height > 0) {

@@ -26,4 +26,8 @@ struct KittyImages {
 // which also stretches 640 x 350 and 720 x 348 to 4:3.
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images);
 
+// Ends a transmission cut off part way, whose chunks the terminal still
+// waits for: an empty last chunk (on no transmission, a quiet error).
+std::string kitty_end_of_cut_image();
+
 }  // namespace term

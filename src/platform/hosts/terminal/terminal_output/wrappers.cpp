@@ -9,7 +9,6 @@ namespace term {
 namespace {
 
 constexpr std::string_view BEGIN_SYNCHRONIZED = "\x1b[?2026h";
-constexpr std::string_view END_SYNCHRONIZED = "\x1b[?2026l";
 constexpr std::string_view TMUX_START = "\x1bPtmux;";
 
 }  // namespace
