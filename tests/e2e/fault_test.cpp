@@ -1,8 +1,8 @@
 // Faults while the program is busy: a signal or a closed terminal while it
 // takes a burst of keys, or while it is stuck writing a frame to a terminal
-// that does not read; and terminal replies that come after the program
-// stopped waiting for them. (Signals while it waits for a key are in
-// signal_test.cpp.)
+// that does not read; Esc on a terminal that stopped reading for good; and
+// terminal replies that come after the program stopped waiting for them.
+// (Signals while it waits for a key are in signal_test.cpp.)
 #include <signal.h>
 #include <string.h>
 #include <sys/wait.h>
@@ -171,6 +171,30 @@ TEST_P(ClosedTerminal, EndsTheProgramAsAHangUpWithinASecondWithoutSpinning) {
 INSTANTIATE_TEST_SUITE_P(Moments, ClosedTerminal,
                          testing::Values(Moment::waiting, Moment::taking_keys, Moment::stuck_writing),
                          [](const testing::TestParamInfo<Moment>& test) { return std::string(name_of(test.param)); });
+
+// A terminal that stops reading for good: Esc still ends the program (the
+// unwritten frame dropped), and the terminal gets its modes back.
+class StalledTerminal : public testing::TestWithParam<Persona> {};
+
+TEST_P(StalledTerminal, StillEndsOnEscWithItsModesRestored) {
+    PtySetup setup = large_kitty_terminal();
+    setup.persona = GetParam();
+    PtySession session(setup);
+    ASSERT_TRUE(session.wait_for_output(FRAME_END));
+    session.stop_reading();
+    ASSERT_GT(session.stop_reading_until_stuck("a"), 0) << "the program never had to wait for the terminal";
+    session.send(esc_bytes(GetParam()));
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status) << "still running on a stalled terminal";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(same_modes(session.modes(), session.initial_modes()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, StalledTerminal, testing::Values(Persona::xterm_sixel, Persona::kitty),
+                         [](const testing::TestParamInfo<Persona>& test) {
+                             return std::string(test.param == Persona::kitty ? "Kitty" : "Xterm");
+                         });
 
 // The replies come after the bounded wait for them, once the program is
 // leaving: it must wait for them and take them, or they stay in the

@@ -171,6 +171,55 @@ TEST(Load, KeysInOneBurstGiveExactlyThatManySayingsInOrder) {
     EXPECT_TRUE(ends_on_esc(session));
 }
 
+// Far more keys at once than the program holds (it stops reading the
+// terminal while its queue is full): every key is taken, in order.
+constexpr std::size_t FLOOD_BYTES = 256 * 1024;
+constexpr milliseconds FLOOD_PATIENCE{600000};
+
+// Keys of every length in turn, at least `bytes` of them; `keys` is their count.
+std::string key_flood(std::size_t bytes, int& keys) {
+    std::string flood;
+    for (keys = 0; flood.size() < bytes; keys += BURST_KEYS) flood += key_burst(BURST_KEYS);
+    return flood;
+}
+
+TEST(Load, AFloodOfKeysIsTakenWholeAndInOrder) {
+    int keys = 0;
+    const std::string flood = key_flood(FLOOD_BYTES, keys);
+    std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
+    ASSERT_TRUE(run) << "no run started and drew within one second";
+    PtySession& session = *run->session;
+    Typist typist(*run);
+    do {
+        ASSERT_TRUE(typist.type_one());
+        ASSERT_LT(typist.position(), MOST_TYPED_KEYS);
+    } while (!typist.seen(run->order.at(typist.position() + keys)));
+    const int last = typist.position() + keys;
+
+    const auto start = clock::now();
+    session.send(flood);
+    ASSERT_TRUE(session.wait_until_idle(FLOOD_PATIENCE));
+    RecordProperty("flood_ms", static_cast<int>(std::chrono::duration_cast<milliseconds>(clock::now() - start).count()));
+    EXPECT_TRUE(frames_whole(session.output()));
+    EXPECT_EQ(last_frame(session.output()), typist.frame_of(run->order.at(last))) << "not the screen at " << last;
+    EXPECT_TRUE(ends_on_esc(session));
+}
+
+// An Esc at the end of a flood is not lost while the program holds keys back.
+TEST(Load, AnEscAfterAFloodEndsTheProgramInItsTurn) {
+    int keys = 0;
+    const std::string flood = key_flood(FLOOD_BYTES, keys);
+    PtySession session(sixel_terminal(40, 15));
+    ASSERT_TRUE(session.wait_for_output(FRAME_END));
+    const std::size_t before = session.output().size();
+    session.send(flood + "\x1b");
+    const auto status = session.wait_for_status(FLOOD_PATIENCE);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << "no exit after the flood's Esc";
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    session.read_for(milliseconds(50));
+    EXPECT_TRUE(restored(session, before));
+}
+
 TEST(Load, AHundredResizesEndWithThePictureForTheLastSize) {
     struct Size {
         int columns, rows;

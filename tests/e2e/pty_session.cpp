@@ -29,7 +29,7 @@ namespace {
 // over the time the system may take to hand on keys already written.
 constexpr milliseconds IDLE_CONFIRMATION{100};
 constexpr milliseconds IDLE_POLL{10};
-// Between keys typed while the output is left unread.
+// Between looks at the program while the output is left unread.
 constexpr milliseconds STUCK_CHECK{5};
 
 using clock = std::chrono::steady_clock;
@@ -125,7 +125,11 @@ std::string read_all(int fd) {
 }  // namespace
 
 PtySession::PtySession(const PtySetup& setup)
-    : persona_(setup.persona), replies_instead_(setup.replies_instead), reply_delay_(setup.reply_delay) {
+    : persona_(setup.persona),
+      replies_instead_(setup.replies_instead),
+      reply_delay_(setup.reply_delay),
+      reply_cuts_(setup.reply_cuts),
+      reply_gap_(setup.reply_gap) {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(setup.columns);
     size.ws_row = static_cast<unsigned short>(setup.rows);
@@ -177,7 +181,8 @@ void PtySession::pump(milliseconds limit) {
     }
     if (!replies_due_.empty())
         limit = std::min(limit, std::chrono::ceil<milliseconds>(replies_due_.front().first - clock::now()));
-    std::array<pollfd, 2> watched{{{master_, POLLIN, 0}, {status_pipe_, POLLIN, 0}}};
+    // A terminal that stopped reading still hears of the program's state.
+    std::array<pollfd, 2> watched{{{master_, static_cast<short>(reading_ ? POLLIN : 0), 0}, {status_pipe_, POLLIN, 0}}};
     if (::poll(watched.data(), watched.size(), static_cast<int>(limit.count())) <= 0) return;
     if (watched[0].revents & POLLIN) take_output();
     if (watched[1].revents & (POLLIN | POLLHUP)) {
@@ -199,8 +204,18 @@ void PtySession::take_output() {
         if (n <= 0) break;
         output_.append(buffer.data(), static_cast<std::size_t>(n));
     }
-    std::string replies = answer_queries(persona_, output_, scanned_, replies_instead_);
-    if (!replies.empty()) replies_due_.emplace_back(clock::now() + reply_delay_, std::move(replies));
+    const std::string replies = answer_queries(persona_, output_, scanned_, replies_instead_);
+    if (replies.empty()) return;
+    auto due = clock::now() + reply_delay_;
+    std::size_t from = 0;
+    std::vector<std::size_t> cuts = reply_cuts_ ? reply_cuts_(replies) : std::vector<std::size_t>{};
+    cuts.push_back(replies.size());
+    for (const std::size_t cut : cuts) {
+        if (cut <= from || cut > replies.size()) continue;
+        replies_due_.emplace_back(due, replies.substr(from, cut - from));
+        from = cut;
+        due += reply_gap_;
+    }
 }
 
 bool PtySession::frame_open() const {
@@ -245,12 +260,18 @@ bool PtySession::wait_until_idle(milliseconds limit) {
 
 void PtySession::stop_reading_for(milliseconds time) { std::this_thread::sleep_for(time); }
 
+void PtySession::stop_reading() { reading_ = false; }
+
 int PtySession::stop_reading_until_stuck(std::string_view key, milliseconds limit) {
     const auto deadline = clock::now() + limit;
     for (int typed = 1; clock::now() < deadline; ++typed) {
         send(key);
-        std::this_thread::sleep_for(STUCK_CHECK);
-        if (output_full() && program_sleeps()) return typed;
+        // Each key's frame adds to the output; once the program sleeps it has
+        // either written all of it, or waits for the terminal to take it.
+        do {
+            std::this_thread::sleep_for(STUCK_CHECK);
+            if (output_full() && program_sleeps()) return typed;
+        } while (!program_sleeps() && clock::now() < deadline);
     }
     return 0;
 }
@@ -261,7 +282,7 @@ void PtySession::send(std::string_view keys) {
         if (n > 0) {
             keys.remove_prefix(static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EAGAIN) {
-            pollfd p{master_, POLLOUT | POLLIN, 0};
+            pollfd p{master_, static_cast<short>(POLLOUT | (reading_ ? POLLIN : 0)), 0};
             if (::poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) take_output();
         } else if (!(n < 0 && errno == EINTR)) {
             return;

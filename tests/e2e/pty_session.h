@@ -33,6 +33,10 @@ struct PtySetup {
     int columns = 80, rows = 30;
     int pixel_width = 640, pixel_height = 480;
     milliseconds reply_delay{0};  // a slow line: replies arrive this much later
+    // A line that hands the replies on in pieces: the offsets to cut the
+    // replies to one write of queries at, the pieces `reply_gap` apart.
+    std::function<std::vector<std::size_t>(std::string_view replies)> reply_cuts;
+    milliseconds reply_gap{0};
     std::vector<int> ignored_signals;  // ignored when the program starts, as nohup does
     std::vector<ReplyInstead> replies_instead;  // replies in place of the persona's
 };
@@ -64,6 +68,9 @@ public:
 
     // Leaves the program's output unread for a while, as a slow terminal would.
     void stop_reading_for(milliseconds time);
+    // From now on reads no more output, as a terminal that hangs; the
+    // program's state is still followed.
+    void stop_reading();
     // Leaves the output unread and types `key` every few milliseconds until
     // the program is stuck writing a frame: the terminal takes no more
     // output and the program sleeps. Returns how many keys were typed; 0 when
@@ -110,9 +117,12 @@ private:
     pid_t relay_ = -1;
     pid_t program_ = -1;
     bool ended_ = false;
+    bool reading_ = true;
     Persona persona_;
     std::vector<ReplyInstead> replies_instead_;
     milliseconds reply_delay_;
+    std::function<std::vector<std::size_t>(std::string_view)> reply_cuts_;
+    milliseconds reply_gap_;
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> replies_due_;
     termios initial_modes_{};
     std::string output_;

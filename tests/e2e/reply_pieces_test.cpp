@@ -1,0 +1,100 @@
+// Replies that come late and in pieces, as over a slow or bursty line: no
+// piece becomes a key, none ends the program, none reaches the shell.
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frames.h"
+#include "session_checks.h"
+
+namespace e2e {
+namespace {
+
+// After the program's bounded wait for the replies (200 ms).
+constexpr milliseconds AFTER_THE_WAIT{250};
+// Longer than a lone ESC is waited for when no reply is due.
+constexpr milliseconds TWO_PACKETS_APART{50};
+// A slow serial line: 40 ms a byte.
+constexpr milliseconds SLOW_LINE{40};
+// By then every piece has come, in each case here.
+constexpr milliseconds ALL_DELIVERED{2500};
+
+std::vector<std::size_t> after_last_escape(std::string_view replies) { return {replies.rfind('\x1b') + 1}; }
+std::vector<std::size_t> after_first_escape(std::string_view) { return {1}; }
+std::vector<std::size_t> mid_attributes(std::string_view replies) { return {replies.rfind('\x1b') + 5}; }
+std::vector<std::size_t> byte_by_byte(std::string_view replies) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 1; at < replies.size(); ++at) cuts.push_back(at);
+    return cuts;
+}
+
+struct PiecesCase {
+    const char* name;
+    Persona persona;
+    std::vector<std::size_t> (*cuts)(std::string_view);
+    milliseconds gap;
+    milliseconds delay;
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* out) { *out << c.name; }
+
+PtySetup pieces_setup(const PiecesCase& c) {
+    PtySetup setup = setup_for(c.persona);
+    setup.reply_cuts = c.cuts;
+    setup.reply_gap = c.gap;
+    setup.reply_delay = c.delay;
+    // xterm's name and device attributes only: 44 bytes, which a slow line
+    // hands on in 1.8 s, within the 2 s the program expects them for.
+    if (c.persona == Persona::xterm_sixel) setup.replies_instead = {{"\x1b[16t", ""}, {"\x1b[18t", ""}};
+    return setup;
+}
+
+
+const PiecesCase PIECES[] = {
+    {"TwoPacketsSplitAfterAnEscape", Persona::xterm_sixel, after_last_escape, TWO_PACKETS_APART, AFTER_THE_WAIT},
+    {"TwoPacketsSplitAfterTheFirstEscape", Persona::xterm_sixel, after_first_escape, TWO_PACKETS_APART, AFTER_THE_WAIT},
+    {"TwoPacketsSplitMidSequence", Persona::xterm_sixel, mid_attributes, TWO_PACKETS_APART, AFTER_THE_WAIT},
+    {"ByteByByte", Persona::xterm_sixel, byte_by_byte, SLOW_LINE, milliseconds(0)},
+    {"ByteByByteAfterTheWait", Persona::attributes_only, byte_by_byte, SLOW_LINE, AFTER_THE_WAIT},
+};
+
+class RepliesInPieces : public testing::TestWithParam<PiecesCase> {};
+
+TEST_P(RepliesInPieces, GiveNoKeyAndNoEnd) {
+    PtySession session(pieces_setup(GetParam()));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    EXPECT_FALSE(session.wait_for_status(ALL_DELIVERED)) << "the program ended on its own";
+    ASSERT_TRUE(session.wait_until_idle());
+    EXPECT_EQ(session.frames(), 1) << "a piece of a reply was taken for a key";
+    const std::size_t before_esc = session.output().size();
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    session.read_for(milliseconds(50));
+    EXPECT_TRUE(restored(session, before_esc));
+}
+
+// Esc while the pieces still come: the program ends, and takes the rest of
+// the replies with it.
+TEST_P(RepliesInPieces, DoNotReachTheShellWhenEscComesFirst) {
+    PtySession session(pieces_setup(GetParam()));
+    ASSERT_TRUE(session.wait_for_output("\x1b[c"));
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    session.read_for(ALL_DELIVERED);
+    EXPECT_TRUE(same_modes(session.modes(), session.initial_modes()));
+    EXPECT_EQ(session.unread_input(), 0);
+    EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RepliesInPieces, testing::ValuesIn(PIECES),
+                         [](const testing::TestParamInfo<PiecesCase>& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace e2e
