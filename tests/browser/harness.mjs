@@ -12,7 +12,7 @@ import { decodePng } from "./png.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const PAGE_DIR = process.env.SAYINGS_WEB_DIR ?? path.join(ROOT, "build/web");
-const CAPTURE = process.env.SAYINGS_CAPTURE ?? path.join(ROOT, "build/release/tools/sayings-capture");
+const CAPTURE = process.env.SAYINGS_CAPTURE ?? path.join(ROOT, "build/test/tools/sayings-capture");
 const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
 // Marked by the page each time a picture reaches the canvas.
