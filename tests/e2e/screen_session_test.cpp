@@ -216,6 +216,25 @@ TEST(Terminal, OneThatNeverAnswersCostsNoMoreThanTheBoundedWait) {
     EXPECT_TRUE(session.wait_for_frames(1, milliseconds(1500)));
 }
 
+// Until its device attributes reply is no longer expected (2 s after the
+// queries) a lone ESC waits for what may follow; then it is Esc after a
+// short silence again, however long the key after it comes.
+TEST(Terminal, OneThatNeverAnswersHasALoneEscForEscAgainAfterTwoSeconds) {
+    constexpr milliseconds NO_LONGER_EXPECTED{2500};
+    constexpr milliseconds KEY_LONG_AFTER{1000};
+    PtySession session(setup_for(Persona::silent));
+    ASSERT_TRUE(session.wait_for_output("\x1b[c"));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    session.read_for(NO_LONGER_EXPECTED);
+    session.send("\x1b");
+    session.read_for(KEY_LONG_AFTER);
+    session.send("a");
+    const auto status = session.wait_for_status();
+    ASSERT_TRUE(status && WIFEXITED(*status)) << "the Esc was taken with the key after it";
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(session.frames(), 1);
+}
+
 TEST(Terminal, RepliesLaterThanTheWaitDoNotReachTheShell) {
     PtySetup setup = setup_for(Persona::attributes_only);
     setup.reply_delay = milliseconds(350);
