@@ -3,9 +3,10 @@
 // from an Esc sent to the program's end. Prints one "name value unit" line
 // per figure.
 //   - flood: 4 MB of typed keys in one write, then Esc;
-//   - absurd replies (sizes 0, 1, 65535, 100000, overflowing digits) and the
-//     largest window the kernel holds (65535 x 65535 cells), each in sixel,
-//     kitty and blocks: the worst figure of them all;
+//   - absurd replies (cells, pixels and the largest sixel image of sizes 0,
+//     1, 65535, 100000, overflowing digits) and the largest window the
+//     kernel holds (65535 x 65535 cells), each in sixel, kitty and blocks:
+//     the worst figure of them all;
 //   - a stalled terminal: the output left unread for good, then Esc.
 //
 // reliability_bench PROGRAM
@@ -99,8 +100,11 @@ std::vector<e2e::PtySetup> absurd_setups(const std::string& program) {
         for (const char* digits : {"0", "1", "65535", "100000", "99999999999999999999"}) {
             e2e::PtySetup s = setup(program, persona);
             s.columns = s.rows = s.pixel_width = s.pixel_height = 0;
-            const std::string both = std::string(digits) + ";" + digits + "t";
-            s.replies_instead = {{"\x1b[14t", "\x1b[4;" + both}, {"\x1b[16t", "\x1b[6;" + both}, {"\x1b[18t", "\x1b[8;" + both}};
+            const std::string both = std::string(digits) + ";" + digits;
+            s.replies_instead = {{"\x1b[14t", "\x1b[4;" + both + "t"},
+                                 {"\x1b[16t", "\x1b[6;" + both + "t"},
+                                 {"\x1b[18t", "\x1b[8;" + both + "t"},
+                                 {"\x1b[?2;4;0S", "\x1b[?2;0;" + both + "S"}};
             setups.push_back(s);
         }
         for (const int pixels : {0, 65535}) {

@@ -48,7 +48,7 @@ PtySetup pieces_setup(const PiecesCase& c) {
     setup.reply_delay = c.delay;
     // xterm's name and device attributes only: 44 bytes, which a slow line
     // hands on in 1.8 s, within the 2 s the program expects them for.
-    if (c.persona == Persona::xterm_sixel) setup.replies_instead = {{"\x1b[16t", ""}, {"\x1b[18t", ""}};
+    if (c.persona == Persona::xterm_sixel) setup.replies_instead = {{"\x1b[16t", ""}, {"\x1b[18t", ""}, {"\x1b[?2;4;0S", ""}};
     return setup;
 }
 

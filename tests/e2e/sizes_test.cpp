@@ -1,5 +1,6 @@
-// Sizes no terminal has, told in replies or by the kernel: the program draws
-// a frame of bounded size and still ends on Esc.
+// Sizes no terminal has, told in replies (cells, pixels, the largest sixel
+// image) or by the kernel: the program draws a frame of bounded size and
+// still ends on Esc.
 #include <sys/wait.h>
 
 #include <string>
@@ -48,8 +49,11 @@ std::vector<SizeCase> size_cases() {
         for (const Value& v : values) {
             PtySetup setup = setup_for(persona);
             setup.columns = setup.rows = setup.pixel_width = setup.pixel_height = 0;
-            const std::string both = std::string(v.digits) + ";" + v.digits + "t";
-            setup.replies_instead = {{"\x1b[14t", "\x1b[4;" + both}, {"\x1b[16t", "\x1b[6;" + both}, {"\x1b[18t", "\x1b[8;" + both}};
+            const std::string both = std::string(v.digits) + ";" + v.digits;
+            setup.replies_instead = {{"\x1b[14t", "\x1b[4;" + both + "t"},
+                                     {"\x1b[16t", "\x1b[6;" + both + "t"},
+                                     {"\x1b[18t", "\x1b[8;" + both + "t"},
+                                     {"\x1b[?2;4;0S", "\x1b[?2;0;" + both + "S"}};
             cases.push_back({persona_name(persona) + "Replies" + v.name, setup});
         }
         // The kernel's window size: the largest it can hold, with and without pixels.
