@@ -42,6 +42,7 @@ void PrintTo(Moment moment, std::ostream* out) { *out << name_of(moment); }
 constexpr int BURST_KEYS = 10000;
 // The fault comes this long after the burst, the program at work on it.
 constexpr milliseconds INTO_THE_BURST{5};
+constexpr int BURST_OVER_LOOKS = 5;
 
 PtySetup large_kitty_terminal() {
     PtySetup setup = setup_for(Persona::kitty);
@@ -61,10 +62,13 @@ testing::AssertionResult bring_to(PtySession& session, Moment moment, int burst_
         session.send(std::string(static_cast<std::size_t>(burst_keys), 'a'));
         session.read_for(INTO_THE_BURST);
         // Keys still unread, or the program awake on those it has read. (A
-        // single look at it asleep proves nothing: it may be between two
-        // reads of the burst, or waiting for the terminal to take a frame.)
-        if (session.unread_input() == 0 && session.program_sleeps())
-            return testing::AssertionFailure() << "the burst was over before the fault";
+        // single look at it asleep with nothing unread proves nothing: the
+        // system may not have handed it the next keys yet, or it waits for
+        // the terminal to take a frame. Over after a few such looks.)
+        for (int look = 1; session.unread_input() == 0 && session.program_sleeps(); ++look) {
+            if (look == BURST_OVER_LOOKS) return testing::AssertionFailure() << "the burst was over before the fault";
+            session.read_for(milliseconds(1));
+        }
         break;
     case Moment::stuck_writing:
         if (session.stop_reading_until_stuck("a") == 0) return testing::AssertionFailure() << "the program never got stuck";
