@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ink_check.h"
+#include "coverage.h"
 #include "picture.h"
 #include "sample_screen.h"
 
@@ -116,7 +117,7 @@ void PrintTo(const Style& s, std::ostream* os) {
 
 class BlockFrames : public ::testing::TestWithParam<Style> {};
 
-TEST_P(BlockFrames, EveryCellShowsThePooledInkAndNothingElse) {
+TEST_P(BlockFrames, EveryCellShowsTheCoveredSubCellsAndNothingElse) {
     const Style& s = GetParam();
     const pc::Screen screen = sample::saying_screen(640, 480);
     const Placement place = place_picture(s.terminal, Surface::cells);
@@ -124,7 +125,7 @@ TEST_P(BlockFrames, EveryCellShowsThePooledInkAndNothingElse) {
     ASSERT_EQ(term.run(blocks_frame(screen, s.terminal, place, s.glyphs, s.depth)), "");
 
     const CellShape shape = cell_shape(s.glyphs);
-    const Picture expected = pool_screen(screen, place.cells.columns * shape.columns, place.cells.rows * shape.rows);
+    const Picture expected = cover_sub_cells(screen, place.cells.columns * shape.columns, place.cells.rows * shape.rows);
     const std::map<char32_t, unsigned> masks = masks_of(s.glyphs);
     std::vector<bool> lit(expected.pixels.size());
     auto light = [&](int column, int row, unsigned mask) {
@@ -145,9 +146,11 @@ TEST_P(BlockFrames, EveryCellShowsThePooledInkAndNothingElse) {
             if (inside) light(column, row, mask);
         }
     for (std::size_t i = 0; i < lit.size(); ++i) ASSERT_EQ(lit[i], expected.pixels[i] != 0) << "sub-pixel " << i;
+    // No ink where the screen has none, and no stroke lost: each may move to
+    // the next sub-cell, where more of it lies.
     EXPECT_TRUE(sample::ink_matches(screen, expected.width, expected.height, [&](int x, int y) {
         return lit[static_cast<std::size_t>(y) * expected.width + x];
-    }));
+    }, 1));
 }
 
 constexpr Terminal WIDE{200, 60, 8, 16};

@@ -1,5 +1,6 @@
 #include "ink_check.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -21,19 +22,19 @@ bool source_lit(const pc::Screen& s, int x, int y) {
 }  // namespace
 
 ::testing::AssertionResult ink_matches(const pc::Screen& source, int width, int height,
-                                       const std::function<bool(int, int)>& lit) {
+                                       const std::function<bool(int, int)>& lit, int reach) {
     std::vector<bool> covered(static_cast<std::size_t>(width) * height, false);
     for (int y = 0; y < source.height; ++y)
         for (int x = 0; x < source.width; ++x) {
             if (!source_lit(source, x, y)) continue;
             const auto [tx0, tx1] = targets_over(x, source.width, width);
             const auto [ty0, ty1] = targets_over(y, source.height, height);
-            bool shown = false;
             for (int ty = ty0; ty <= ty1; ++ty)
-                for (int tx = tx0; tx <= tx1; ++tx) {
-                    covered[static_cast<std::size_t>(ty) * width + tx] = true;
+                for (int tx = tx0; tx <= tx1; ++tx) covered[static_cast<std::size_t>(ty) * width + tx] = true;
+            bool shown = false;
+            for (int ty = std::max(0, ty0 - reach); ty <= std::min(height - 1, ty1 + reach); ++ty)
+                for (int tx = std::max(0, tx0 - reach); tx <= std::min(width - 1, tx1 + reach); ++tx)
                     shown = shown || lit(tx, ty);
-                }
             if (!shown) return ::testing::AssertionFailure() << "source pixel " << x << "," << y << " vanished";
         }
     for (int y = 0; y < height; ++y)

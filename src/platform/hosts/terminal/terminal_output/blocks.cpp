@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "colour.h"
+#include "coverage.h"
 #include "escape.h"
 #include "picture.h"
 
@@ -59,7 +60,7 @@ struct Cell {
     std::uint8_t colour = 0;
 };
 
-// The cells of one row of the placement, from the pooled sub-pixels.
+// The cells of one row of the placement, from the lit sub-cells.
 void cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16>& ink, int row,
                   std::vector<Cell>& cells) {
     for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -116,7 +117,7 @@ std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, con
                          GlyphSet glyphs, ColourDepth depth) {
     const CellShape shape = cell_shape(glyphs);
     const bool drawn = !placement.empty() && screen.width > 0 && screen.height > 0;
-    const Picture sub = drawn ? pool_screen(screen, placement.cells.columns * shape.columns, placement.cells.rows * shape.rows)
+    const Picture sub = drawn ? cover_sub_cells(screen, placement.cells.columns * shape.columns, placement.cells.rows * shape.rows)
                               : Picture{};
     const std::array<bool, 16> ink = ink_indices(screen.palette);
     std::array<std::string, 16> colours;

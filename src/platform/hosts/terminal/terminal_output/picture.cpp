@@ -12,38 +12,6 @@ constexpr int PALETTE_SIZE = 16;
 constexpr std::uint8_t NO_INK = 0xFF;
 constexpr std::uint8_t MIXED = 0xFE;
 
-struct Span {
-    int begin = 0;
-    int end = 0;
-};
-
-// The source pixels each target pixel covers: shrinking, the spans share the
-// source out with none left over; growing, each is the one pixel it lies in.
-std::vector<Span> spans(int source, int target) {
-    std::vector<Span> out(static_cast<std::size_t>(target));
-    for (int t = 0; t < target; ++t) {
-        const int begin = static_cast<int>(static_cast<long long>(t) * source / target);
-        const int end = static_cast<int>(static_cast<long long>(t + 1) * source / target);
-        out[static_cast<std::size_t>(t)] = {begin, std::max(begin + 1, end)};
-    }
-    return out;
-}
-
-// The ink index most pixels of a block show, for the rare block with more
-// than one ink.
-std::uint8_t most_common_ink(const pc::Screen& s, const std::array<bool, 16>& ink, Span xs, Span ys) {
-    std::array<int, PALETTE_SIZE> count{};
-    std::size_t best = 0;
-    for (int y = ys.begin; y < ys.end; ++y) {
-        const std::uint8_t* row = s.pixels.data() + static_cast<std::size_t>(y) * s.width;
-        for (int x = xs.begin; x < xs.end; ++x) {
-            const std::size_t index = row[x] & 0x0F;
-            if (ink[index] && ++count[index] > count[best]) best = index;
-        }
-    }
-    return static_cast<std::uint8_t>(best);
-}
-
 std::uint8_t combined(std::uint8_t so_far, std::uint8_t here) {
     if (here == NO_INK || here == so_far) return so_far;
     return so_far == NO_INK ? here : MIXED;
@@ -55,7 +23,7 @@ std::uint8_t combined(std::uint8_t so_far, std::uint8_t here) {
 class RowPooler {
 public:
     RowPooler(const pc::Screen& screen, int width)
-        : screen_(screen), columns_(spans(screen.width, width)), down_(static_cast<std::size_t>(screen.width)) {
+        : screen_(screen), columns_(source_spans(screen.width, width)), down_(static_cast<std::size_t>(screen.width)) {
         ink_ = ink_indices(screen.palette);
         for (std::size_t i = 0; i < ink_of_.size(); ++i)
             ink_of_[i] = ink_[i] ? static_cast<std::uint8_t>(i) : NO_INK;
@@ -102,6 +70,29 @@ private:
 };
 
 }  // namespace
+
+std::vector<Span> source_spans(int source, int target) {
+    std::vector<Span> out(static_cast<std::size_t>(target));
+    for (int t = 0; t < target; ++t) {
+        const int begin = static_cast<int>(static_cast<long long>(t) * source / target);
+        const int end = static_cast<int>(static_cast<long long>(t + 1) * source / target);
+        out[static_cast<std::size_t>(t)] = {begin, std::max(begin + 1, end)};
+    }
+    return out;
+}
+
+std::uint8_t most_common_ink(const pc::Screen& s, const std::array<bool, 16>& ink, Span xs, Span ys) {
+    std::array<int, PALETTE_SIZE> count{};
+    std::size_t best = 0;
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const std::uint8_t* row = s.pixels.data() + static_cast<std::size_t>(y) * s.width;
+        for (int x = xs.begin; x < xs.end; ++x) {
+            const std::size_t index = row[x] & 0x0F;
+            if (ink[index] && ++count[index] > count[best]) best = index;
+        }
+    }
+    return static_cast<std::uint8_t>(best);
+}
 
 std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette) {
     std::array<bool, 16> ink{};
@@ -156,7 +147,7 @@ Picture pool_screen(const pc::Screen& screen, int width, int height) {
     RowPooler pooler(screen, width);
     const std::vector<RowExtent> extents = row_extents(screen.pixels.data(), screen.width, screen.height);
     std::uint8_t* target = out.pixels.data();
-    for (const Span& ys : spans(screen.height, height)) {
+    for (const Span& ys : source_spans(screen.height, height)) {
         RowExtent ink{screen.width, 0};
         for (int y = ys.begin; y < ys.end; ++y) {
             const RowExtent row = extents[static_cast<std::size_t>(y)];

@@ -25,6 +25,20 @@ constexpr bool is_ink(pc::Rgb colour) { return !(colour == pc::Rgb{}); }
 // Which palette indices are ink.
 std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette);
 
+// A run of source pixels, [begin, end).
+struct Span {
+    int begin = 0;
+    int end = 0;
+};
+
+// The source pixels each of `target` pixels covers along an axis of `source`
+// pixels: shrinking, the spans share the source out with none left over;
+// growing, each is the one pixel it lies in.
+std::vector<Span> source_spans(int source, int target);
+
+// The ink index most pixels of the block show (index 0 if none is ink).
+std::uint8_t most_common_ink(const pc::Screen& screen, const std::array<bool, 16>& ink, Span xs, Span ys);
+
 // The columns of a row from its first to its last pixel that is not index 0
 // (the black background of every saying); empty for a blank row.
 struct RowExtent {

@@ -1,0 +1,64 @@
+#include "coverage.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace term {
+
+namespace {
+
+// A sub-cell lights when its ink comes to at least three quarters of a
+// one-pixel stroke straight across its shorter side.
+constexpr int STROKE_SHARE_NUMERATOR = 3;
+constexpr int STROKE_SHARE_DENOMINATOR = 4;
+
+bool enough_ink(int count, Span xs, Span ys) {
+    const int across = std::min(xs.end - xs.begin, ys.end - ys.begin);
+    return count > 0 && count * STROKE_SHARE_DENOMINATOR >= across * STROKE_SHARE_NUMERATOR;
+}
+
+}  // namespace
+
+Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
+    Picture out;
+    out.palette = screen.palette;
+    if (width <= 0 || height <= 0 || screen.width <= 0 || screen.height <= 0) return out;
+    out.width = width;
+    out.height = height;
+    out.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+
+    const std::array<bool, 16> ink = ink_indices(screen.palette);
+    const std::vector<Span> columns = source_spans(screen.width, width);
+    const std::vector<Span> rows = source_spans(screen.height, height);
+    const std::vector<RowExtent> extents = row_extents(screen.pixels.data(), screen.width, screen.height);
+    // Ink pixels per source column, down the rows of one row of sub-cells.
+    std::vector<int> down(static_cast<std::size_t>(screen.width));
+
+    for (int ty = 0; ty < height; ++ty) {
+        const Span ys = rows[static_cast<std::size_t>(ty)];
+        RowExtent span_ink{screen.width, 0};
+        for (int y = ys.begin; y < ys.end; ++y) {
+            const RowExtent row = extents[static_cast<std::size_t>(y)];
+            if (!row.empty()) span_ink = {std::min(span_ink.begin, row.begin), std::max(span_ink.end, row.end)};
+        }
+        if (span_ink.empty()) continue;
+        std::fill(down.begin() + span_ink.begin, down.begin() + span_ink.end, 0);
+        for (int y = ys.begin; y < ys.end; ++y) {
+            const std::uint8_t* pixels = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width;
+            for (int x = span_ink.begin; x < span_ink.end; ++x) down[static_cast<std::size_t>(x)] += ink[pixels[x] & 0x0F];
+        }
+        std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(ty) * width;
+        for (int tx = 0; tx < width; ++tx) {
+            const Span xs = columns[static_cast<std::size_t>(tx)];
+            if (xs.end <= span_ink.begin || xs.begin >= span_ink.end) continue;
+            int count = 0;
+            for (int x = std::max(xs.begin, span_ink.begin); x < std::min(xs.end, span_ink.end); ++x)
+                count += down[static_cast<std::size_t>(x)];
+            if (enough_ink(count, xs, ys)) target[tx] = most_common_ink(screen, ink, xs, ys);
+        }
+    }
+    return out;
+}
+
+}  // namespace term
