@@ -85,27 +85,62 @@ TEST(PresentationChoice, TheBestProtocolTheTerminalAnsweredFor) {
     }
 }
 
-TEST(PresentationChoice, BlocksInTheColoursAndGlyphsTheTerminalShows) {
+TEST(PresentationChoice, BlocksInTheColoursTheTerminalShows) {
     struct Case {
         const char* term;
         const char* colorterm;
         const char* name;
         pc::AdapterKind adapter;
         term::ColourDepth depth;
-        term::GlyphSet glyphs;
     };
     const Case cases[] = {
-        {"linux", "", "", pc::AdapterKind::vga, term::ColourDepth::ansi16, term::GlyphSet::half_blocks},
-        {"xterm-256color", "", "", pc::AdapterKind::vga, term::ColourDepth::xterm256, term::GlyphSet::half_blocks},
-        {"xterm", "truecolor", "", pc::AdapterKind::vga, term::ColourDepth::direct, term::GlyphSet::half_blocks},
-        {"xterm", "", "XTerm(379)", pc::AdapterKind::vga, term::ColourDepth::xterm256, term::GlyphSet::quadrants},
-        {"xterm-kitty", "", "kitty(0.26.5)", pc::AdapterKind::vga, term::ColourDepth::direct, term::GlyphSet::sextants},
-        {"xterm-256color", "truecolor", "", pc::AdapterKind::hercules, term::ColourDepth::monochrome, term::GlyphSet::half_blocks},
+        {"linux", "", "", pc::AdapterKind::vga, term::ColourDepth::ansi16},
+        {"xterm-256color", "", "", pc::AdapterKind::vga, term::ColourDepth::xterm256},
+        {"xterm", "truecolor", "", pc::AdapterKind::vga, term::ColourDepth::direct},
+        {"xterm", "", "XTerm(379)", pc::AdapterKind::vga, term::ColourDepth::xterm256},
+        {"xterm-kitty", "", "kitty(0.26.5)", pc::AdapterKind::vga, term::ColourDepth::direct},
+        {"xterm-256color", "truecolor", "", pc::AdapterKind::hercules, term::ColourDepth::monochrome},
     };
     for (const Case& c : cases) {
         const Presentation p = choose_presentation({caps(false, false, c.name), {}, false}, facts_of(c.term, c.colorterm), c.adapter);
         EXPECT_EQ(p.depth, c.depth) << c.term << ' ' << c.colorterm << ' ' << c.name;
-        EXPECT_EQ(p.glyphs, c.glyphs) << c.term << ' ' << c.colorterm << ' ' << c.name;
+    }
+}
+
+TEST(PresentationChoice, TheFinestCharactersTheTerminalIsKnownToShow) {
+    struct Case {
+        const char* term;
+        const char* name;
+        bool tmux;
+        const char* outer_name;  // answered through tmux, when not null
+        term::GlyphSet glyphs;
+    };
+    const Case cases[] = {
+        {"xterm-kitty", "kitty(0.26.5)", false, nullptr, term::GlyphSet::sextants},
+        {"xterm-kitty", "", false, nullptr, term::GlyphSet::sextants},
+        {"foot", "foot(1.13.1)", false, nullptr, term::GlyphSet::sextants},
+        {"xterm-256color", "WezTerm 20230408", false, nullptr, term::GlyphSet::sextants},
+        {"xterm", "XTerm(379)", false, nullptr, term::GlyphSet::braille},
+        {"xterm-256color", "XTerm(379)", false, nullptr, term::GlyphSet::braille},
+        {"xterm-256color", "", false, nullptr, term::GlyphSet::quadrants},
+        {"rxvt-unicode-256color", "", false, nullptr, term::GlyphSet::quadrants},
+        {"st-256color", "", false, nullptr, term::GlyphSet::quadrants},
+        {"st", "", false, nullptr, term::GlyphSet::quadrants},
+        {"alacritty", "", false, nullptr, term::GlyphSet::quadrants},
+        {"stterm-mono", "", false, nullptr, term::GlyphSet::half_blocks},
+        {"xterm", "", false, nullptr, term::GlyphSet::half_blocks},
+        {"linux", "", false, nullptr, term::GlyphSet::half_blocks},
+        {"", "", false, nullptr, term::GlyphSet::half_blocks},
+        {"tmux-256color", "tmux 3.3a", true, "kitty(0.26.5)", term::GlyphSet::sextants},
+        {"tmux-256color", "tmux 3.3a", true, "XTerm(379)", term::GlyphSet::braille},
+        {"tmux-256color", "tmux 3.3a", true, nullptr, term::GlyphSet::half_blocks},
+        {"xterm-256color", "tmux 3.3a", true, nullptr, term::GlyphSet::half_blocks},
+    };
+    for (const Case& c : cases) {
+        const DetectedTerminal detected{caps(false, false, c.name), caps(false, false, c.outer_name ? c.outer_name : ""),
+                                        c.outer_name != nullptr};
+        const Presentation p = choose_presentation(detected, facts_of(c.term, "", c.tmux), pc::AdapterKind::vga);
+        EXPECT_EQ(p.glyphs, c.glyphs) << "TERM=" << c.term << " name " << c.name << (c.tmux ? " in tmux" : "");
     }
 }
 

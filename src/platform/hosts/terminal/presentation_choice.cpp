@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "glyph_choice.h"
 #include "names.h"
 
 namespace host {
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 6> DIRECT_COLOUR_TERMINALS{"kitty", "WezTerm", "foot", "iTerm2", "contour", "ghostty"};
 constexpr std::array<std::string_view, 3> PALETTE_256_TERMINALS{"XTerm", "tmux", "screen"};
-constexpr std::array<std::string_view, 3> SEXTANT_TERMINALS{"kitty", "WezTerm", "foot"};
-constexpr std::array<std::string_view, 1> QUADRANT_TERMINALS{"XTerm"};
 constexpr std::array<std::string_view, 6> BLOCKLESS_TERMINALS{"", "dumb", "linux", "ansi", "pcansi", "sun"};
 constexpr std::array<std::string_view, 2> BLOCKLESS_NUMBERED_TERMINALS{"vt", "cons"};
 
@@ -33,12 +32,6 @@ bool numbered(std::string_view family, std::string_view prefix) {
 }
 
 term::PixelSize largest_sixel(const term::TerminalCaps& caps) { return {caps.sixel_max_width, caps.sixel_max_height}; }
-
-term::GlyphSet glyph_set(std::string_view name) {
-    if (named_one_of(name, SEXTANT_TERMINALS)) return term::GlyphSet::sextants;
-    if (named_one_of(name, QUADRANT_TERMINALS)) return term::GlyphSet::quadrants;
-    return term::GlyphSet::half_blocks;
-}
 
 void choose_protocol(term::Presentation& p, const DetectedTerminal& detected, bool tmux) {
     if (!tmux) {
@@ -100,10 +93,11 @@ bool inside_tmux(const TerminalFacts& facts, const term::TerminalCaps& own) {
 
 term::Presentation choose_presentation(const DetectedTerminal& detected, const TerminalFacts& facts, pc::AdapterKind adapter) {
     const bool tmux = inside_tmux(facts, detected.own);
-    // The glyphs are drawn by the terminal outside tmux, when it is known.
+    // The glyphs are drawn by the terminal outside tmux, when it is known;
+    // TERM there names tmux.
     const std::string_view renderer = tmux && detected.outer_answered ? detected.outer.name : detected.own.name;
     term::Presentation p;
-    p.glyphs = glyph_set(renderer);
+    p.glyphs = glyph_set_for(renderer, tmux ? "" : facts.term);
     p.depth = colour_depth(renderer, facts, adapter);
     p.colourless = facts.no_colour;
     choose_protocol(p, detected, tmux);

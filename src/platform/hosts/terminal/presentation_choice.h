@@ -21,9 +21,7 @@
 // terminal is one known to show it (kitty, WezTerm, foot, iTerm2, contour,
 // ghostty); else 256 colours when TERM or the terminal's name says so (or it
 // is xterm, tmux or screen); else the 16 ANSI colours; the Hercules card is
-// drawn in the terminal's own foreground. Half blocks by default; sextants
-// only on terminals known to draw them themselves (kitty, WezTerm, foot) and
-// quadrants on xterm.
+// drawn in the terminal's own foreground. The characters: glyph_choice.h.
 #pragma once
 
 #include "adapter_choice.h"
