@@ -223,7 +223,7 @@ pc::Screen screen_with_lines(int height, int lines) {
     return screen;
 }
 
-TEST(BlocksLegible, WhenEveryLineIsTenSubCellRowsTall) {
+TEST(BlocksLegible, WhenEveryLineIsTenSubCellRowsTallTwelveInBraille) {
     struct Case {
         term::Terminal terminal;
         term::GlyphSet glyphs;
@@ -239,6 +239,9 @@ TEST(BlocksLegible, WhenEveryLineIsTenSubCellRowsTall) {
         {{200, 60, 8, 16}, term::GlyphSet::half_blocks, 40, true},
         {{200, 60, 8, 16}, term::GlyphSet::sextants, 26, false},
         {{200, 60, 8, 16}, term::GlyphSet::sextants, 27, true},
+        // Braille: 240 rows of dots, a line needs 12 of them, 24 pixels.
+        {{200, 60, 8, 16}, term::GlyphSet::braille, 23, false},
+        {{200, 60, 8, 16}, term::GlyphSet::braille, 24, true},
         // Taller than 4:3: the width decides (100 columns, 38 rows, 76
         // half-block rows: a line needs 64).
         {{100, 200, 8, 16}, term::GlyphSet::half_blocks, 64, true},

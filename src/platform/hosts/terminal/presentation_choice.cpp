@@ -75,8 +75,9 @@ bool blocks_legible(const pc::Screen& screen, const term::Terminal& terminal, te
     const term::Placement placement = term::place_picture(terminal, term::Surface::cells);
     if (placement.empty() || screen.height <= 0) return false;
     const long long sub_rows = static_cast<long long>(placement.cells.rows) * term::cell_shape(glyphs).rows;
+    const int least_rows = glyphs == term::GlyphSet::braille ? LEGIBLE_BRAILLE_LINE_SUB_ROWS : LEGIBLE_LINE_SUB_ROWS;
     for (const pc::ShownText& text : screen.texts)
-        if (text.height * sub_rows < static_cast<long long>(LEGIBLE_LINE_SUB_ROWS) * screen.height) return false;
+        if (text.height * sub_rows < static_cast<long long>(least_rows) * screen.height) return false;
     return true;
 }
 

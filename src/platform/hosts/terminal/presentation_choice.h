@@ -45,6 +45,10 @@ bool shows_blocks(const TerminalFacts& facts);
 // many sub-cell rows tall from cap line to descender: its capitals are then
 // about 8 sub-cells tall, the least that keeps stroked letters apart.
 inline constexpr int LEGIBLE_LINE_SUB_ROWS = 10;
+// Braille's dots fill about a quarter of their sub-cells, so its lines need
+// more rows: in xterm, lines 11.6 dots tall read 84-96 % of their words, 12.9
+// dots tall 94-100 %.
+inline constexpr int LEGIBLE_BRAILLE_LINE_SUB_ROWS = 12;
 
 bool blocks_legible(const pc::Screen& screen, const term::Terminal& terminal, term::GlyphSet glyphs);
 
