@@ -1,7 +1,8 @@
 // Whole-program figures on a pseudo-terminal, the test harness playing the
 // terminal: time from exec to the first frame, a burst of typed-ahead keys,
-// processor time while waiting for a key, and peak resident memory. Prints
-// one "name value unit" line per figure.
+// processor time while waiting for a key, peak resident memory, and the
+// minor page faults of a keystroke in steady state, counted by the system
+// from outside the program. Prints one "name value unit" line per figure.
 //
 // session_bench [--keys N] [--idle-ms MS] [--runs N] PROGRAM...
 #include <algorithm>
@@ -26,6 +27,10 @@ constexpr milliseconds QUIET_AFTER_BURST{100};
 constexpr seconds BURST_PATIENCE{60};
 // The harness waits whole milliseconds, rounding down what is left.
 constexpr milliseconds POLL_STEP{2};
+// Keys shown one by one before the faults are counted, so that the program's
+// memory has reached its steady state, and keys counted after.
+constexpr int WARM_UP_KEYS = 20;
+constexpr int COUNTED_KEYS = 50;
 
 struct Options {
     int keys = 10000;
@@ -53,6 +58,19 @@ char process_state(int pid) {
     return name_end + 2 < line.size() ? line[name_end + 2] : '?';
 }
 
+// The minor page faults the process has had: field 10 of /proc/PID/stat.
+long minor_faults(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 10 && fields >> field;) ++i;
+    long faults = -1;
+    fields >> faults;
+    return faults;
+}
+
 // A "Name:   value kB" line of /proc/PID/status.
 long status_kb(int pid, std::string_view name) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -67,6 +85,11 @@ e2e::PtySetup setup(const std::string& program, Persona persona) {
     s.persona = persona;
     return s;
 }
+
+// A terminal of this many cells of this many pixels.
+struct Shape {
+    int columns, rows, cell_width, cell_height;
+};
 
 void print(const std::string& program, std::string_view figure, double value, std::string_view unit) {
     const std::string name = program.substr(program.rfind('/') + 1);
@@ -133,6 +156,33 @@ void burst_idle_memory(const Options& o, const std::string& program) {
     session.wait_for_status();
 }
 
+// Each key sent alone, its frame waited for: the faults of the keys after
+// the warm-up, per key.
+void faults_per_key(const std::string& program, Persona persona, std::string_view name, Shape shape) {
+    e2e::PtySetup s = setup(program, persona);
+    s.columns = shape.columns;
+    s.rows = shape.rows;
+    s.pixel_width = shape.columns * shape.cell_width;
+    s.pixel_height = shape.rows * shape.cell_height;
+    e2e::PtySession session(s);
+    const std::string figure = "faults_per_key/" + std::string(name) + "/" + std::to_string(shape.columns) + "x" +
+                               std::to_string(shape.rows) + "@" + std::to_string(shape.cell_width) + "x" +
+                               std::to_string(shape.cell_height);
+    if (!session.wait_for_output(FRAME_END)) return print(program, figure + "_failed", 1, "");
+    long before = 0;
+    for (int key = 0; key < WARM_UP_KEYS + COUNTED_KEYS; ++key) {
+        if (key == WARM_UP_KEYS) before = minor_faults(session.program());
+        const int frames = session.frames();
+        session.send("a");
+        if (!session.wait_for_frames(frames + 1) || !session.wait_until([&] { return session.program_sleeps(); }))
+            return print(program, figure + "_failed", 1, "");
+    }
+    const long faults = minor_faults(session.program()) - before;
+    print(program, figure, static_cast<double>(faults) / COUNTED_KEYS, "faults");
+    session.send("\x1b");
+    session.wait_for_status();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +203,9 @@ int main(int argc, char** argv) {
         startup(o, program, Persona::kitty, "kitty");
         startup(o, program, Persona::silent, "silent");
         burst_idle_memory(o, program);
+        faults_per_key(program, Persona::xterm_sixel, "xterm_sixel", {80, 24, 10, 20});
+        faults_per_key(program, Persona::kitty, "kitty", {81, 31, 8, 16});
+        faults_per_key(program, Persona::kitty, "kitty", {161, 61, 8, 16});
     }
     return 0;
 }
