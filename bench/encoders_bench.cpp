@@ -90,7 +90,7 @@ void BM_Libsixel(benchmark::State& state) {
     const PixelCase c = pixel_case(static_cast<int>(state.range(0)));
     const Picture picture =
         pool_screen(sample::saying_screen(c.screen_width, c.screen_height), c.placement.pixels.width, c.placement.pixels.height);
-    const UsedColours used = used_colours(picture);
+    const UsedColours used = used_colours(image_of(picture));
     std::vector<unsigned char> palette;
     for (const pc::Rgb colour : used.colours) palette.insert(palette.end(), {colour.r, colour.g, colour.b});
     std::vector<unsigned char> indexed;

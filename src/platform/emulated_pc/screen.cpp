@@ -1,5 +1,9 @@
 #include "screen.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "adapter_state.h"
 
 namespace pc {
@@ -22,28 +26,92 @@ constexpr std::array<std::uint64_t, 256> spread_bits() {
 constexpr std::array<std::uint64_t, 256> SPREAD = spread_bits();
 
 // The eight pixels of one address: bit 7 - i of each plane's byte makes
-// bit p of pixel i.
+// bit p of pixel i, which is byte i of the result.
 std::uint64_t eight_pixels(std::uint32_t planes) {
     return SPREAD[plane_byte(planes, 0)] | SPREAD[plane_byte(planes, 1)] << 1 | SPREAD[plane_byte(planes, 2)] << 2 |
            SPREAD[plane_byte(planes, 3)] << 3;
 }
 
+constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101, EVERY_BYTE_HIGH = 0x8080808080808080;
+constexpr int PLANES = 4;
+constexpr int BITS_PER_PIXEL_BYTE = 8;
+
+// The leftmost n pixels of an address in each plane, n from 0 to 7.
+constexpr std::array<std::uint32_t, 8> PLANE_BYTES_FROM_LEFT{0x00000000, 0x80808080, 0xC0C0C0C0, 0xE0E0E0E0,
+                                                             0xF0F0F0F0, 0xF8F8F8F8, 0xFCFCFCFC, 0xFEFEFEFE};
+
+bool has_zero_byte(std::uint64_t bytes) { return ((bytes - EVERY_BYTE_ONE) & ~bytes & EVERY_BYTE_HIGH) != 0; }
+
+// The indices other than 0 that the eight pixels of an address show.
+// Mostly they show one colour on the background, each plane's byte holding
+// either every lit pixel or none; otherwise each pixel is looked at.
+std::uint16_t lit_indices(std::uint32_t planes, std::uint64_t eight) {
+    std::uint8_t lit = 0;
+    for (int p = 0; p < PLANES; ++p) lit |= plane_byte(planes, p);
+    unsigned colour = 0;
+    bool one_colour = true;
+    for (int p = 0; p < PLANES; ++p) {
+        const std::uint8_t byte = plane_byte(planes, p);
+        if (byte == lit) colour |= 1u << p;
+        else if (byte != 0) one_colour = false;
+    }
+    if (one_colour) return static_cast<std::uint16_t>(1u << colour);
+    unsigned indices = 0;
+    for (int i = 0; i < BITS_PER_PIXEL_BYTE; ++i) indices |= 1u << ((eight >> (8 * i)) & 0x0F);
+    return static_cast<std::uint16_t>(indices & ~1u);
+}
+
+// Decodes only the addresses that hold some lit pixel: the rest of the row
+// is index 0, which the screen's pixels already are once the extents of the
+// capture before are cleared. Finds the indices and the extents meanwhile.
 void decode_planar(const AdapterState& s, Screen& out) {
     const VideoMode& m = s.mode;
     const std::size_t plane_mask = s.planes.size() - 1;  // a power of two less one
-    const std::size_t whole_bytes = static_cast<std::size_t>(m.width) / 8;
+    const auto addresses = static_cast<std::size_t>((m.width + 7) / 8);
     const int rest = m.width % 8;
+    unsigned indices = 0;
     for (int y = 0; y < m.height; ++y) {
-        std::uint8_t* row = out.pixels.data() + static_cast<std::size_t>(y) * m.width;
+        std::uint8_t* const row = out.pixels.data() + static_cast<std::size_t>(y) * m.width;
+        RowExtent& extent = out.extents[static_cast<std::size_t>(y)];
+        if (!extent.empty()) std::fill(row + extent.begin, row + extent.end, 0);
+        extent = {};
+        // A line past the end of a small card's memory wraps around.
         const std::size_t line = static_cast<std::size_t>(y) * m.bytes_per_line;
-        for (std::size_t b = 0; b < whole_bytes; ++b) {
-            const std::uint32_t planes = s.planes[(line + b) & plane_mask];
-            const std::uint64_t eight = planes == 0 ? 0 : eight_pixels(planes);
-            for (int i = 0; i < 8; ++i) row[8 * b + i] = static_cast<std::uint8_t>(eight >> (8 * i));
+        const bool wraps = line + addresses > s.planes.size();
+        const std::uint32_t* const words = s.planes.data() + line;
+        bool background = false;
+        for (std::size_t b = 0; b < addresses;) {
+            // Four addresses at a time over the background.
+            if (!wraps && b + 4 <= addresses) {
+                std::array<std::uint64_t, 2> four;
+                std::memcpy(four.data(), words + b, sizeof four);
+                if ((four[0] | four[1]) == 0) {
+                    background = true;
+                    b += 4;
+                    continue;
+                }
+            }
+            // The last address of a row may hold pixels past its end.
+            const bool partial = b * 8 + 8 > static_cast<std::size_t>(m.width);
+            const std::uint32_t word = wraps ? s.planes[(line + b) & plane_mask] : words[b];
+            const std::uint32_t planes = partial ? word & PLANE_BYTES_FROM_LEFT[rest] : word;
+            if (planes == 0) {
+                background = true;
+                ++b;
+                continue;
+            }
+            const std::uint64_t eight = eight_pixels(planes);
+            const std::uint64_t outside = partial ? ~((std::uint64_t{1} << (8 * rest)) - 1) : 0;
+            background = background || has_zero_byte(eight | outside);
+            std::memcpy(row + 8 * b, &eight, partial ? static_cast<std::size_t>(rest) : 8);
+            indices |= lit_indices(planes, eight);
+            if (extent.empty()) extent.begin = static_cast<int>(8 * b) + std::countr_zero(eight) / 8;
+            extent.end = static_cast<int>(8 * b) + 8 - std::countl_zero(eight) / 8;
+            ++b;
         }
-        const std::uint64_t eight = rest == 0 ? 0 : eight_pixels(s.planes[(line + whole_bytes) & plane_mask]);
-        for (int i = 0; i < rest; ++i) row[8 * whole_bytes + i] = static_cast<std::uint8_t>(eight >> (8 * i));
+        if (background) indices |= 1u;
     }
+    out.indices = static_cast<std::uint16_t>(indices);
     for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
     if (s.kind == AdapterKind::ega_mono) {
         out.palette = {};
@@ -82,20 +150,57 @@ Rgb ega_colour(std::uint8_t value) {
 }
 
 Screen capture_screen() {
+    Screen out;
+    capture_screen(out);
+    return out;
+}
+
+void capture_screen(Screen& out) {
     AdapterState& s = adapter_state();
     settle(s);
-    Screen out;
-    if (s.mode.layout == MemoryLayout::text) return out;
-    out.graphics = true;
-    out.width = s.mode.width;
-    out.height = s.mode.height;
-    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
-    if (s.mode.layout == MemoryLayout::planar)
-        decode_planar(s, out);
-    else
-        decode_packed(s, out);
     out.texts = s.texts;
-    return out;
+    if (s.mode.layout == MemoryLayout::text) {
+        out.graphics = false;
+        out.width = out.height = 0;
+        out.pixels.clear();
+        out.extents.clear();
+        out.indices = 0;
+        return;
+    }
+    const VideoMode& m = s.mode;
+    const std::size_t size = static_cast<std::size_t>(m.width) * m.height;
+    if (!out.graphics || out.width != m.width || out.height != m.height || out.pixels.size() != size ||
+        out.extents.size() != static_cast<std::size_t>(m.height)) {
+        out.pixels.assign(size, 0);
+        out.extents.assign(static_cast<std::size_t>(m.height), {});
+    }
+    out.graphics = true;
+    out.width = m.width;
+    out.height = m.height;
+    out.palette = {};
+    if (m.layout == MemoryLayout::planar) {
+        decode_planar(s, out);
+        return;
+    }
+    decode_packed(s, out);
+    summarise_pixels(out);
+}
+
+void summarise_pixels(Screen& screen) {
+    const auto width = static_cast<std::size_t>(std::max(screen.width, 0));
+    screen.extents.assign(static_cast<std::size_t>(std::max(screen.height, 0)), {});
+    unsigned indices = 0;
+    for (std::size_t y = 0; y < screen.extents.size(); ++y) {
+        const std::uint8_t* const row = screen.pixels.data() + y * width;
+        RowExtent& extent = screen.extents[y];
+        for (std::size_t x = 0; x < width; ++x) {
+            indices |= 1u << (row[x] & 0x0F);
+            if (row[x] == 0) continue;
+            if (extent.empty()) extent.begin = static_cast<int>(x);
+            extent.end = static_cast<int>(x) + 1;
+        }
+    }
+    screen.indices = static_cast<std::uint16_t>(indices);
 }
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <span>
 
 #include "adapter.h"
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PlanarMemory, testing::Values(
     PlanarCase{AdapterKind::vga, 0x0012, 0, 640, 480, 80},
     PlanarCase{AdapterKind::ega, 0x0010, 0, 640, 350, 80},
     PlanarCase{AdapterKind::ega64, 0x000E, 0, 640, 200, 80},
+    PlanarCase{AdapterKind::ega64, 0x0010, 0, 640, 350, 80},
     PlanarCase{AdapterKind::vga, 0x6F05, 0x0062, 800, 600, 100}));
 
 TEST(PlanarMemory, SetResetAndBitMaskWriteOnePixelOverTheLatches) {
@@ -70,6 +72,54 @@ TEST(PlanarMemory, SetResetAndBitMaskWriteOnePixelOverTheLatches) {
     pc::pokeb(0xA000, 10, 0x00);
     const pc::Screen s = pc::capture_screen();
     for (int x = 80; x < 88; ++x) EXPECT_EQ(pixel(s, x, 0), x == 83 ? 2 : 15) << x;
+}
+
+// The screen as the card's read logic shows it, one plane at a time through
+// the read map: the long way round that a capture must agree with.
+std::vector<std::uint8_t> read_back(int width, int height, int bytes_per_line) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    for (int plane = 0; plane < 4; ++plane) {
+        pc::outportb(0x3CE, 4);
+        pc::outportb(0x3CF, static_cast<std::uint8_t>(plane));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t byte = pc::peekb(0xA000, static_cast<std::uint16_t>(y * bytes_per_line + x / 8));
+                if (byte & (0x80 >> (x % 8))) pixels[static_cast<std::size_t>(y) * width + x] |= 1 << plane;
+            }
+    }
+    return pixels;
+}
+
+// Random bytes in random planes, sparse or dense, in every planar mode (the
+// 64 KB EGA's 640 x 350 wraps around its memory), captured again and again
+// into the same screen: the pixels, the indices in use and the extents are
+// always those of the memory now.
+TEST_P(PlanarMemory, CapturesIntoAKeptScreenAgreeWithTheMemory) {
+    const PlanarCase c = GetParam();
+    pc::install_adapter(c.adapter);
+    pc::Registers r{.ax = c.set_ax, .bx = c.set_bx};
+    pc::int10h(r);
+    std::mt19937 random(7);
+    pc::Screen kept;
+    constexpr int CLEAR = -1;
+    for (const int writes : {0, 3, 40, 2000, CLEAR, 1, 30000, CLEAR, 5}) {
+        if (writes == CLEAR) {
+            map_mask(0x0F);
+            pc::fillb(0xA000, 0, 0, 0x10000);
+        }
+        for (int i = 0; i < writes; ++i) {
+            map_mask(static_cast<std::uint8_t>(random() % 16));
+            pc::pokeb(0xA000, static_cast<std::uint16_t>(random() % (c.bytes_per_line * c.height)),
+                      static_cast<std::uint8_t>(1u << random() % 8 | (random() % 4 == 0 ? random() % 256 : 0)));
+        }
+        pc::capture_screen(kept);
+        pc::Screen expected = pc::capture_screen();
+        expected.pixels = read_back(c.width, c.height, c.bytes_per_line);
+        pc::summarise_pixels(expected);
+        ASSERT_EQ(kept.pixels, expected.pixels) << writes;
+        EXPECT_EQ(kept.indices, expected.indices) << writes;
+        EXPECT_EQ(kept.extents, expected.extents) << writes;
+    }
 }
 
 TEST(Palette, SixBitValuesShowTwoThirdsAndOneThirdComponents) {

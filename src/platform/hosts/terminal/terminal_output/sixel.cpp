@@ -62,32 +62,31 @@ void append_run(std::string& out, char sixel, int count) {
 // the screen itself when the image is no smaller (each image pixel repeats
 // the nearest screen pixel), or the screen already shrunk to the image.
 struct Source {
-    const std::uint8_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    std::vector<int> row_of;
-    std::vector<int> first_column;
-
-    const std::uint8_t* row(int y) const { return pixels + static_cast<std::size_t>(y) * width; }
+    ImageView image;
+    const std::vector<int>& row_of;
+    const std::vector<int>& first_column;
 };
 
-Source nearest_source(const std::uint8_t* pixels, int width, int height, int image_width, int image_height) {
-    Source s{pixels, width, height, std::vector<int>(static_cast<std::size_t>(image_height)),
-             std::vector<int>(static_cast<std::size_t>(width) + 1)};
+Source nearest_source(const ImageView& image, int image_width, int image_height, EncoderScratch& scratch) {
+    std::vector<int>& row_of = scratch.image_rows;
+    std::vector<int>& first_column = scratch.image_columns;
+    row_of.resize(static_cast<std::size_t>(image_height));
+    first_column.resize(static_cast<std::size_t>(image.width) + 1);
     for (int t = 0; t < image_height; ++t)
-        s.row_of[static_cast<std::size_t>(t)] = static_cast<int>(static_cast<long long>(t) * height / image_height);
+        row_of[static_cast<std::size_t>(t)] = static_cast<int>(static_cast<long long>(t) * image.height / image_height);
     // The first image column t whose source column t * width / image_width reaches c.
-    for (int c = 0; c <= width; ++c)
-        s.first_column[static_cast<std::size_t>(c)] =
-            static_cast<int>((static_cast<long long>(c) * image_width + width - 1) / width);
-    return s;
+    for (int c = 0; c <= image.width; ++c)
+        first_column[static_cast<std::size_t>(c)] =
+            static_cast<int>((static_cast<long long>(c) * image_width + image.width - 1) / image.width);
+    return {image, row_of, first_column};
 }
 
 // Where each source row may have ink: its extent of pixels that are not
 // index 0, or every pixel when index 0 itself is ink.
-std::vector<RowExtent> ink_extents(const Source& s, bool background_is_ink) {
-    if (background_is_ink) return std::vector<RowExtent>(static_cast<std::size_t>(s.height), RowExtent{0, s.width});
-    return row_extents(s.pixels, s.width, s.height);
+const RowExtent* ink_extents(const ImageView& image, bool background_is_ink, EncoderScratch& scratch) {
+    if (!background_is_ink) return image.extents;
+    scratch.whole_rows.assign(static_cast<std::size_t>(image.height), RowExtent{0, image.width});
+    return scratch.whole_rows.data();
 }
 
 // Writes the bands of the image, each from the source rows it shows.
@@ -96,13 +95,14 @@ public:
     // Defining a colour register does not select it: the first band selects.
     static constexpr int NONE_SELECTED = -1;
 
-    BandWriter(const Source& source, const UsedColours& used, int image_height, std::string& out)
+    BandWriter(const Source& source, const UsedColours& used, int image_height, std::string& out, EncoderScratch& scratch)
         : source_(source),
           image_height_(image_height),
           single_ink_(used.colours.size() == ONLY_INK + 1),
-          extents_(ink_extents(source, used.slot[BACKGROUND] != BACKGROUND)),
+          extents_(ink_extents(source.image, used.slot[BACKGROUND] != BACKGROUND, scratch)),
           out_(out),
-          bits_(static_cast<std::size_t>(source.width)) {
+          bits_(scratch.band) {
+        bits_.resize(static_cast<std::size_t>(source.image.width));
         for (int value = 0; value < PIXEL_VALUES; ++value) register_of_[value] = used.slot[value & 0x0F];
     }
 
@@ -153,7 +153,7 @@ private:
     // between the first and the last of their ink.
     void gather_rows(int top) {
         rows_.clear();
-        span_ = {source_.width, 0};
+        span_ = {source_.image.width, 0};
         const int count = std::min(PIXEL_ROWS_PER_BAND, image_height_ - top);
         for (int k = 0; k < count; ++k) {
             const int y = source_.row_of[static_cast<std::size_t>(top + k)];
@@ -180,7 +180,7 @@ private:
         if (single_ink_) return 1u << ONLY_INK;
         std::uint32_t present = 0;
         for (const BandRow& r : rows_) {
-            const std::uint8_t* pixels = source_.row(r.y);
+            const std::uint8_t* pixels = source_.image.row(r.y);
             for (int x = r.extent.begin; x < r.extent.end; ++x) present |= 1u << register_of_[pixels[x]];
         }
         return present & ~(1u << BACKGROUND);
@@ -194,7 +194,7 @@ private:
         std::uint8_t* const bits = bits_.data();
         std::fill(bits + span_.begin, bits + span_.end, 0);
         for (const BandRow& r : rows_) {
-            const std::uint8_t* const pixels = source_.row(r.y);
+            const std::uint8_t* const pixels = source_.image.row(r.y);
             int x = r.extent.begin;
             if (passes[0] == 0) {
                 // Eight pixels at a time over the black background.
@@ -229,10 +229,10 @@ private:
     const Source& source_;
     const int image_height_;
     const bool single_ink_;
-    const std::vector<RowExtent> extents_;
+    const RowExtent* const extents_;
     std::array<std::uint8_t, PIXEL_VALUES> register_of_{};
     std::string& out_;
-    std::vector<std::uint8_t> bits_;
+    std::vector<std::uint8_t>& bits_;
     std::vector<BandRow> rows_;
     RowExtent span_;
     int selected_ = NONE_SELECTED;
@@ -242,24 +242,30 @@ private:
 }  // namespace
 
 std::string sixel_frame(const pc::Screen& screen, const Placement& placement) {
+    EncoderScratch scratch;
+    return sixel_frame(screen, placement, scratch);
+}
+
+std::string sixel_frame(const pc::Screen& screen, const Placement& placement, EncoderScratch& scratch) {
     std::string out;
     if (placement.empty() || screen.width <= 0 || screen.height <= 0) return out;
     // Growing, the screen is read as it is; shrinking, it is pooled first.
     const bool grows = placement.pixels.width >= screen.width && placement.pixels.height >= screen.height;
-    Picture pooled;
-    if (!grows) pooled = pool_screen(screen, placement.pixels.width, placement.pixels.height);
-    const Source source = grows ? nearest_source(screen.pixels.data(), screen.width, screen.height, placement.pixels.width,
-                                                 placement.pixels.height)
-                                : nearest_source(pooled.pixels.data(), pooled.width, pooled.height, pooled.width,
-                                                 pooled.height);
-    const UsedColours used = grows ? used_colours(screen.pixels, screen.palette) : used_colours(pooled);
+    ImageView image = image_of(screen);
+    if (!grows) {
+        pool_screen(screen, placement.pixels.width, placement.pixels.height, scratch.pooled);
+        image = image_of(scratch.pooled);
+    }
+    const Source source = grows ? nearest_source(image, placement.pixels.width, placement.pixels.height, scratch)
+                                : nearest_source(image, image.width, image.height, scratch);
+    const UsedColours used = used_colours(image);
     append_cursor_to(out, placement.row, placement.column);
     out += IMAGE_START;
     append_number(out, placement.pixels.width);
     out += ';';
     append_number(out, placement.pixels.height);
     append_colour_definitions(out, used.colours);
-    BandWriter writer(source, used, placement.pixels.height, out);
+    BandWriter writer(source, used, placement.pixels.height, out, scratch);
     for (int top = 0; top < placement.pixels.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
     out += STRING_TERMINATOR;
     return out;

@@ -1,0 +1,41 @@
+#include "deflate_stream.h"
+
+#include <stdexcept>
+
+#include <zlib.h>
+
+namespace term {
+
+namespace {
+
+constexpr int LEVEL = Z_DEFAULT_COMPRESSION;
+constexpr int WINDOW_BITS = 15;
+constexpr int MEMORY_LEVEL = 8;
+
+}  // namespace
+
+DeflateStream::DeflateStream() : stream_(std::make_unique<z_stream_s>()) {}
+
+DeflateStream::~DeflateStream() {
+    if (ready_) deflateEnd(stream_.get());
+}
+
+void DeflateStream::compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out) {
+    z_stream& z = *stream_;
+    if (!ready_) {
+        if (deflateInit2(&z, LEVEL, Z_DEFLATED, WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("zlib could not start a stream");
+        ready_ = true;
+    } else if (deflateReset(&z) != Z_OK) {
+        throw std::runtime_error("zlib could not restart its stream");
+    }
+    out.resize(deflateBound(&z, static_cast<uLong>(data.size())));
+    z.next_in = const_cast<Bytef*>(data.data());
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("zlib could not compress the picture");
+    out.resize(out.size() - z.avail_out);
+}
+
+}  // namespace term
