@@ -48,18 +48,6 @@ bool planar_address(const AdapterState& s, std::uint16_t segment) { return !s.pl
 // Plane sizes are powers of two: an offset past the end wraps around.
 std::size_t plane_offset(const AdapterState& s, std::size_t offset) { return offset & (s.planes.size() - 1); }
 
-// A register's four plane bits spread to whole bytes of an interleaved word.
-constexpr std::array<std::uint32_t, 16> spread_planes() {
-    std::array<std::uint32_t, 16> table{};
-    for (int bits = 0; bits < 16; ++bits)
-        for (int p = 0; p < 4; ++p)
-            if (bits & (1 << p)) table[bits] |= std::uint32_t{0xFF} << (8 * p);
-    return table;
-}
-
-constexpr std::array<std::uint32_t, 16> PLANE_BYTES = spread_planes();
-constexpr std::uint32_t EVERY_PLANE = 0x01010101;
-
 void write_planes(AdapterState& s, std::size_t at, std::uint8_t value) {
     const std::uint32_t enabled = PLANE_BYTES[s.enable_set_reset];
     const std::uint32_t data = ((value * EVERY_PLANE) & ~enabled) | (PLANE_BYTES[s.set_reset] & enabled);

@@ -63,6 +63,19 @@ bool has_planes(AdapterKind kind);
 // True for both VGAs, with the Video Seven extension and without.
 bool is_vga(AdapterKind kind);
 
+// A register's four plane bits spread to whole bytes of an interleaved word.
+constexpr std::array<std::uint32_t, 16> spread_planes() {
+    std::array<std::uint32_t, 16> table{};
+    for (int bits = 0; bits < 16; ++bits)
+        for (int p = 0; p < 4; ++p)
+            if (bits & (1 << p)) table[bits] |= std::uint32_t{0xFF} << (8 * p);
+    return table;
+}
+
+inline constexpr std::array<std::uint32_t, 16> PLANE_BYTES = spread_planes();
+// A byte in each of the planes of an interleaved word.
+inline constexpr std::uint32_t EVERY_PLANE = 0x01010101;
+
 // The byte of `plane` in an interleaved word of the four planes.
 constexpr std::uint8_t plane_byte(std::uint32_t word, int plane) {
     return static_cast<std::uint8_t>(word >> (8 * plane));
