@@ -183,7 +183,7 @@ Screen capture_screen() {
 
 void capture_screen(Screen& out) {
     AdapterState& s = adapter_state();
-    settle(s);
+    settle_memory(s);
     out.texts = s.texts;
     if (s.mode.layout == MemoryLayout::text) {
         out.graphics = false;

@@ -122,6 +122,98 @@ TEST_P(PlanarMemory, CapturesIntoAKeptScreenAgreeWithTheMemory) {
     }
 }
 
+// One address holding the four planes' bytes, the rest of the screen blank:
+// the indices in use are those of its eight pixels, and index 0.
+TEST(PlanarMemory, TheIndicesInUseAreThoseOfEveryPixel) {
+    struct Case {
+        std::array<std::uint8_t, 4> planes;
+        std::uint16_t indices;
+    };
+    constexpr std::array<Case, 6> CASES{{
+        {{0x80, 0, 0, 0}, 0b11},
+        {{0xFF, 0xFF, 0xFF, 0xFF}, 1 | 1 << 15},
+        {{0x81, 0x81, 0, 0}, 1 | 1 << 3},
+        {{0x80, 0x01, 0, 0}, 0b111},
+        {{0x81, 0x01, 0, 0}, 1 | 1 << 1 | 1 << 3},
+        {{0xF0, 0x0F, 0xFF, 0}, 1 | 1 << 5 | 1 << 6},
+    }};
+    pc::install_adapter(AdapterKind::vga);
+    set_mode(0x0012);
+    for (const Case& c : CASES) {
+        for (int plane = 0; plane < 4; ++plane) {
+            map_mask(static_cast<std::uint8_t>(1 << plane));
+            pc::pokeb(0xA000, 4321, c.planes[static_cast<std::size_t>(plane)]);
+        }
+        EXPECT_EQ(pc::capture_screen().indices, c.indices) << int{c.planes[0]} << " " << int{c.planes[1]};
+    }
+}
+
+// The write logic of an EGA/VGA as plain as can be: four planes of bytes,
+// the registers, the latches.
+struct PlainCard {
+    std::array<std::vector<std::uint8_t>, 4> planes{std::vector<std::uint8_t>(0x10000), std::vector<std::uint8_t>(0x10000),
+                                                    std::vector<std::uint8_t>(0x10000), std::vector<std::uint8_t>(0x10000)};
+    std::array<std::uint8_t, 4> latches{};
+    std::uint8_t map_mask = 0x0F, set_reset = 0, enable_set_reset = 0, read_map = 0, bit_mask = 0xFF;
+
+    std::uint8_t read(std::uint16_t at) {
+        for (int p = 0; p < 4; ++p) latches[p] = planes[p][at];
+        return planes[read_map][at];
+    }
+    void write(std::uint16_t at, std::uint8_t value) {
+        for (int p = 0; p < 4; ++p) {
+            if (!(map_mask & (1 << p))) continue;
+            const std::uint8_t data = (enable_set_reset & (1 << p)) ? ((set_reset & (1 << p)) ? 0xFF : 0x00) : value;
+            planes[p][at] = static_cast<std::uint8_t>((data & bit_mask) | (latches[p] & ~bit_mask));
+        }
+    }
+};
+
+// Random register settings, reads, writes, ORs and string stores (clears
+// of the whole screen among them, often one after another, some through
+// part of the planes), on the emulated card and on the plain one: the
+// planes always agree, and so does what reads return.
+TEST(PlanarMemory, RandomAccessesDoWhatThePlainCardDoes) {
+    pc::install_adapter(AdapterKind::vga);
+    set_mode(0x0012);
+    PlainCard plain;
+    std::mt19937 random(5);
+    auto controller = [&](std::uint8_t index, std::uint8_t value) {
+        pc::outportb(0x3CE, index);
+        pc::outportb(0x3CF, value);
+    };
+    constexpr std::uint32_t SCREEN_BYTES = 80 * 480;
+    for (int step = 0; step < 4000; ++step) {
+        const auto at = static_cast<std::uint16_t>(random() % 64);
+        const auto value = static_cast<std::uint8_t>(random());
+        switch (random() % 9) {
+        case 0: map_mask(plain.map_mask = static_cast<std::uint8_t>(random() % 16)); break;
+        case 1: controller(0, plain.set_reset = static_cast<std::uint8_t>(random() % 16)); break;
+        case 2: controller(1, plain.enable_set_reset = static_cast<std::uint8_t>(random() % 4 ? 0 : random() % 16)); break;
+        case 3: controller(4, plain.read_map = static_cast<std::uint8_t>(random() % 4)); break;
+        case 4: controller(8, plain.bit_mask = static_cast<std::uint8_t>(random() % 3 ? 0xFF : random())); break;
+        case 5: ASSERT_EQ(pc::peekb(0xA000, at), plain.read(at)) << step; break;
+        case 6: pc::pokeb(0xA000, at, value); plain.write(at, value); break;
+        case 7:
+            pc::orb(0xA000, at, value);
+            plain.write(at, static_cast<std::uint8_t>(plain.read(at) | value));
+            break;
+        default: {
+            const std::uint32_t count = random() % 2 ? SCREEN_BYTES : random() % 100;
+            const std::uint16_t first = count == SCREEN_BYTES ? 0 : at;
+            pc::fillb(0xA000, first, value, count);
+            for (std::uint32_t i = 0; i < count; ++i) plain.write(static_cast<std::uint16_t>(first + i), value);
+        }
+        }
+    }
+    controller(8, 0xFF);
+    for (int p = 0; p < 4; ++p) {
+        controller(4, static_cast<std::uint8_t>(p));
+        for (std::uint32_t at = 0; at < SCREEN_BYTES; ++at)
+            ASSERT_EQ(pc::peekb(0xA000, static_cast<std::uint16_t>(at)), plain.planes[p][at]) << p << " " << at;
+    }
+}
+
 TEST(Palette, SixBitValuesShowTwoThirdsAndOneThirdComponents) {
     EXPECT_EQ(pc::ega_colour(0), (pc::Rgb{0, 0, 0}));
     EXPECT_EQ(pc::ega_colour(1), (pc::Rgb{0, 0, 0xAA}));
