@@ -29,7 +29,16 @@ constexpr int CHANNEL_MAX = 255;
 constexpr int BACKGROUND = 0;
 // With one ink colour, it is in the register after the background.
 constexpr int ONLY_INK = 1;
-constexpr int PIXEL_VALUES = 256;
+constexpr std::size_t PALETTE_SIZE = 16;
+constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101;
+constexpr std::uint64_t EVERY_BYTE_LOW_SEVEN = 0x7F7F7F7F7F7F7F7F;
+constexpr std::uint64_t EVERY_BYTE_HIGH = 0x8080808080808080;
+
+// 0xFF in each byte of eight that is not 0, 0 in the others.
+std::uint64_t lit_bytes(std::uint64_t eight) {
+    const std::uint64_t high = (((eight & EVERY_BYTE_LOW_SEVEN) + EVERY_BYTE_LOW_SEVEN) | eight) & EVERY_BYTE_HIGH;
+    return (high >> 7) * 0xFF;
+}
 
 int percent(std::uint8_t channel) { return (channel * PERCENT + CHANNEL_MAX / 2) / CHANNEL_MAX; }
 
@@ -103,7 +112,7 @@ public:
           out_(out),
           bits_(scratch.band) {
         bits_.resize(static_cast<std::size_t>(source.image.width));
-        for (int value = 0; value < PIXEL_VALUES; ++value) register_of_[value] = used.slot[value & 0x0F];
+        register_of_ = used.slot;
     }
 
     void write(int top) {
@@ -181,7 +190,7 @@ private:
         std::uint32_t present = 0;
         for (const BandRow& r : rows_) {
             const std::uint8_t* pixels = source_.image.row(r.y);
-            for (int x = r.extent.begin; x < r.extent.end; ++x) present |= 1u << register_of_[pixels[x]];
+            for (int x = r.extent.begin; x < r.extent.end; ++x) present |= 1u << register_of_[pixels[x] & 0x0F];
         }
         return present & ~(1u << BACKGROUND);
     }
@@ -189,22 +198,36 @@ private:
     // Sets bit k of each column's sixel where band row k passes `test`.
     template <typename Test>
     void or_rows_into_bits(Test test) {
-        std::array<std::uint8_t, PIXEL_VALUES> passes;
-        for (int value = 0; value < PIXEL_VALUES; ++value) passes[value] = test(register_of_[value]) ? 0xFF : 0;
+        std::array<std::uint8_t, PALETTE_SIZE> passes;
+        for (std::size_t index = 0; index < passes.size(); ++index) passes[index] = test(register_of_[index]) ? 0xFF : 0;
+        // When the background fails and every other index the image uses
+        // passes, the pixels that pass are the ones that are not index 0.
+        bool lit_pass = passes[BACKGROUND] == 0;
+        for (std::size_t index = 1; index < passes.size(); ++index)
+            if (source_.image.indices & (1u << index)) lit_pass = lit_pass && passes[index] == 0xFF;
         std::uint8_t* const bits = bits_.data();
         std::fill(bits + span_.begin, bits + span_.end, 0);
         for (const BandRow& r : rows_) {
             const std::uint8_t* const pixels = source_.image.row(r.y);
             int x = r.extent.begin;
-            if (passes[0] == 0) {
+            if (passes[BACKGROUND] == 0) {
                 // Eight pixels at a time over the black background.
+                const std::uint64_t row_bits = r.bits * EVERY_BYTE_ONE;
                 for (std::uint64_t eight = 0; x + 8 <= r.extent.end; x += 8) {
                     std::memcpy(&eight, pixels + x, sizeof eight);
                     if (eight == 0) continue;
-                    for (int i = x; i < x + 8; ++i) bits[i] = static_cast<std::uint8_t>(bits[i] | (passes[pixels[i]] & r.bits));
+                    if (lit_pass) {
+                        std::uint64_t sixels;
+                        std::memcpy(&sixels, bits + x, sizeof sixels);
+                        sixels |= lit_bytes(eight) & row_bits;
+                        std::memcpy(bits + x, &sixels, sizeof sixels);
+                        continue;
+                    }
+                    for (int i = x; i < x + 8; ++i)
+                        bits[i] = static_cast<std::uint8_t>(bits[i] | (passes[pixels[i] & 0x0F] & r.bits));
                 }
             }
-            for (; x < r.extent.end; ++x) bits[x] = static_cast<std::uint8_t>(bits[x] | (passes[pixels[x]] & r.bits));
+            for (; x < r.extent.end; ++x) bits[x] = static_cast<std::uint8_t>(bits[x] | (passes[pixels[x] & 0x0F] & r.bits));
         }
     }
 
@@ -230,7 +253,7 @@ private:
     const int image_height_;
     const bool single_ink_;
     const RowExtent* const extents_;
-    std::array<std::uint8_t, PIXEL_VALUES> register_of_{};
+    std::array<std::uint8_t, PALETTE_SIZE> register_of_{};
     std::string& out_;
     std::vector<std::uint8_t>& bits_;
     std::vector<BandRow> rows_;
