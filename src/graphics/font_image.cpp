@@ -57,11 +57,6 @@ std::optional<stroke_font> parse_font_image(std::span<const std::uint8_t> image)
     return font;
 }
 
-int glyph_width(const stroke_font& font, std::uint8_t code) {
-    const auto index = glyph_index(font, code);
-    return index && *index < font.widths.size() ? font.widths[*index] : 0;
-}
-
 std::span<const std::uint8_t> glyph_strokes(const stroke_font& font, std::uint8_t code) {
     const auto index = glyph_index(font, code);
     if (!index || OFFSET_SIZE * (*index + 1) > font.offsets.size()) return {};
