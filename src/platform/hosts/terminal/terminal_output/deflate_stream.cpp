@@ -8,7 +8,11 @@ namespace term {
 
 namespace {
 
-constexpr int LEVEL = Z_DEFAULT_COMPRESSION;
+// Pictures of sayings are thin strokes on black. The fast levels, which
+// take the first good match and skip the strings inside a long one (the
+// runs of black rows), spend a third of the default level's time on them
+// for about a seventh more bytes.
+constexpr int LEVEL = 3;
 constexpr int WINDOW_BITS = 15;
 constexpr int MEMORY_LEVEL = 8;
 
