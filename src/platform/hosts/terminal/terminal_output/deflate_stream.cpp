@@ -24,7 +24,7 @@ DeflateStream::~DeflateStream() {
     if (ready_) deflateEnd(stream_.get());
 }
 
-void DeflateStream::compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out) {
+std::span<const std::uint8_t> DeflateStream::compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& room) {
     z_stream& z = *stream_;
     if (!ready_) {
         if (deflateInit2(&z, LEVEL, Z_DEFLATED, WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -33,13 +33,14 @@ void DeflateStream::compress(std::span<const std::uint8_t> data, std::vector<std
     } else if (deflateReset(&z) != Z_OK) {
         throw std::runtime_error("zlib could not restart its stream");
     }
-    out.resize(deflateBound(&z, static_cast<uLong>(data.size())));
+    const std::size_t bound = deflateBound(&z, static_cast<uLong>(data.size()));
+    if (room.size() < bound) room.resize(bound);
     z.next_in = const_cast<Bytef*>(data.data());
     z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
+    z.next_out = room.data();
+    z.avail_out = static_cast<uInt>(room.size());
     if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("zlib could not compress the picture");
-    out.resize(out.size() - z.avail_out);
+    return std::span<const std::uint8_t>(room).first(room.size() - z.avail_out);
 }
 
 }  // namespace term

@@ -18,8 +18,9 @@ public:
     DeflateStream(const DeflateStream&) = delete;
     DeflateStream& operator=(const DeflateStream&) = delete;
 
-    // `data` in the zlib format, put in `out` (which keeps its memory).
-    void compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out);
+    // `data` in the zlib format, written at the start of `room`, which is
+    // grown to the most it may take and never shrunk.
+    std::span<const std::uint8_t> compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& room);
 
 private:
     std::unique_ptr<z_stream_s> stream_;

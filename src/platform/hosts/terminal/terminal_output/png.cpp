@@ -93,13 +93,13 @@ std::span<const std::uint8_t> indexed_png(const ImageView& image, EncoderScratch
     for (const pc::Rgb c : used.colours) palette.insert(palette.end(), {c.r, c.g, c.b});
 
     pack_rows(image, used, depth, scratch.rows);
-    scratch.deflate.compress(scratch.rows, scratch.deflated);
+    const std::span<const std::uint8_t> deflated = scratch.deflate.compress(scratch.rows, scratch.deflated);
 
     std::vector<std::uint8_t>& out = scratch.png;
     out.assign(SIGNATURE.begin(), SIGNATURE.end());
     put_chunk(out, "IHDR", header);
     put_chunk(out, "PLTE", palette);
-    put_chunk(out, "IDAT", scratch.deflated);
+    put_chunk(out, "IDAT", deflated);
     put_chunk(out, "IEND", {});
     return out;
 }
