@@ -18,21 +18,43 @@ std::uint8_t combined(std::uint8_t so_far, std::uint8_t here) {
     return so_far == NO_INK ? here : MIXED;
 }
 
+constexpr std::size_t AT_ONCE = 8;
+constexpr std::uint64_t NO_INK_AT_ONCE = 0xFFFFFFFFFFFFFFFF;
+
+std::uint64_t eight_at(const std::uint8_t* bytes) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return eight;
+}
+
 // One row of target pixels, in two passes: down the source rows it covers,
 // keeping what each column shows, then across each target pixel's columns.
-// A block showing two different inks is counted out in full.
+// A block showing two different inks is counted out in full. Eight source
+// pixels of the background at a time are passed over, when the background
+// is no ink.
 class RowPooler {
 public:
     RowPooler(const pc::Screen& screen, int width)
-        : screen_(screen), columns_(source_spans(screen.width, width)), down_(static_cast<std::size_t>(screen.width)) {
+        : screen_(screen),
+          columns_(source_spans(screen.width, width)),
+          covering_(static_cast<std::size_t>(screen.width)),
+          down_(static_cast<std::size_t>(screen.width)) {
         ink_ = ink_indices(screen.palette);
         for (std::size_t i = 0; i < ink_of_.size(); ++i)
             ink_of_[i] = ink_[i] ? static_cast<std::uint8_t>(i) : NO_INK;
+        for (std::size_t t = columns_.size(); t-- > 0;)
+            for (int x = columns_[t].begin; x < columns_[t].end; ++x) {
+                Span& over = covering_[static_cast<std::size_t>(x)];
+                if (over.end == 0) over.end = static_cast<int>(t) + 1;
+                over.begin = static_cast<int>(t);
+            }
     }
 
     // Only the target pixels over `ink`, the columns where the rows are
-    // not all index 0, are written: elsewhere they show index 0. Gives the
-    // extent of the target row and adds the indices its pixels show.
+    // not all index 0, are written: elsewhere they show index 0. Of those,
+    // a target pixel all of whose source columns show no ink and whose first
+    // source pixel is index 0 shows index 0 too. Gives the extent of the
+    // target row and adds the indices its pixels show.
     RowExtent pool(Span ys, RowExtent ink, std::uint8_t* target, unsigned& indices) {
         // The target columns that cover part of the extent, and their sources.
         const auto first = std::partition_point(columns_.begin(), columns_.end(),
@@ -43,27 +65,58 @@ public:
         const auto end = static_cast<std::size_t>((last - 1)->end);
         // Locals, so that byte stores need not be assumed to change them.
         const std::array<std::uint8_t, 16> ink_of = ink_of_;
+        const bool blank_background = ink_of[0] == NO_INK;
         std::uint8_t* const down = down_.data();
         const std::uint8_t* const top = row(ys.begin);
-        for (std::size_t x = begin; x < end; ++x) down[x] = ink_of[top[x] & 0x0F];
+        std::size_t x = begin;
+        for (; blank_background && x + AT_ONCE <= end; x += AT_ONCE) {
+            if (eight_at(top + x) == 0) {
+                std::memcpy(down + x, &NO_INK_AT_ONCE, AT_ONCE);
+                continue;
+            }
+            for (std::size_t i = x; i < x + AT_ONCE; ++i) down[i] = ink_of[top[i] & 0x0F];
+        }
+        for (; x < end; ++x) down[x] = ink_of[top[x] & 0x0F];
         for (int y = ys.begin + 1; y < ys.end; ++y) {
             const std::uint8_t* const pixels = row(y);
-            for (std::size_t x = begin; x < end; ++x) down[x] = combined(down[x], ink_of[pixels[x] & 0x0F]);
+            x = begin;
+            for (; blank_background && x + AT_ONCE <= end; x += AT_ONCE) {
+                if (eight_at(pixels + x) == 0) continue;
+                for (std::size_t i = x; i < x + AT_ONCE; ++i) down[i] = combined(down[i], ink_of[pixels[i] & 0x0F]);
+            }
+            for (; x < end; ++x) down[x] = combined(down[x], ink_of[pixels[x] & 0x0F]);
         }
         RowExtent extent;
-        for (auto column = first; column != last; ++column) {
-            const Span& xs = *column;
-            std::uint8_t shown = down[xs.begin];
-            for (int x = xs.begin + 1; x < xs.end; ++x) shown = combined(shown, down[x]);
-            if (shown == MIXED) shown = most_common_ink(screen_, ink_, xs, ys);
-            else if (shown == NO_INK) shown = top[xs.begin] & 0x0F;
-            const auto t = static_cast<int>(column - columns_.begin());
-            target[t] = shown;
-            indices |= 1u << shown;
-            if (shown == 0) continue;
-            if (extent.empty()) extent.begin = t;
-            extent.end = t + 1;
+        const auto first_target = static_cast<int>(first - columns_.begin());
+        const auto end_target = static_cast<int>(last - columns_.begin());
+        int next_target = first_target;  // the targets before it are done
+        for (x = begin; x < end;) {
+            if (x + AT_ONCE <= end && eight_at(down + x) == NO_INK_AT_ONCE && eight_at(top + x) == 0) {
+                x += AT_ONCE;
+                continue;
+            }
+            if (down[x] == NO_INK && top[x] == 0) {
+                ++x;
+                continue;
+            }
+            const Span over = covering_[x];
+            for (int t = std::max(next_target, over.begin); t < std::min(over.end, end_target); ++t) {
+                const Span& xs = columns_[static_cast<std::size_t>(t)];
+                std::uint8_t shown = down[xs.begin];
+                for (int c = xs.begin + 1; c < xs.end; ++c) shown = combined(shown, down[c]);
+                if (shown == MIXED) shown = most_common_ink(screen_, ink_, xs, ys);
+                else if (shown == NO_INK) shown = top[xs.begin] & 0x0F;
+                target[t] = shown;
+                indices |= 1u << shown;
+                if (t > next_target) indices |= 1u;  // the targets passed over show index 0
+                next_target = t + 1;
+                if (shown == 0) continue;
+                if (extent.empty()) extent.begin = t;
+                extent.end = t + 1;
+            }
+            ++x;
         }
+        if (next_target < end_target) indices |= 1u;
         return extent;
     }
 
@@ -72,6 +125,7 @@ private:
 
     const pc::Screen& screen_;
     const std::vector<Span> columns_;
+    std::vector<Span> covering_;  // each source column: the target columns whose spans hold it
     std::array<bool, 16> ink_{};
     std::array<std::uint8_t, 16> ink_of_{};
     std::vector<std::uint8_t> down_;
