@@ -69,7 +69,9 @@ void write_planes(AdapterState& s, std::size_t at, std::uint8_t value) {
     s.planes[at] = (s.planes[at] & ~w.planes) | (written & w.planes);
 }
 
-void fill_planes(AdapterState& s, const AdapterState::PendingFill& fill) {
+// Out of the drawing's way: a fill is made once a frame, before its first
+// drawn byte.
+[[gnu::noinline]] void fill_planes(AdapterState& s, const AdapterState::PendingFill& fill) {
     const auto first = s.planes.begin() + static_cast<std::ptrdiff_t>(fill.begin);
     const auto last = s.planes.begin() + static_cast<std::ptrdiff_t>(fill.end);
     if (fill.planes == PLANE_BYTES.back())
