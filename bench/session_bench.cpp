@@ -28,9 +28,10 @@ constexpr seconds BURST_PATIENCE{60};
 // The harness waits whole milliseconds, rounding down what is left.
 constexpr milliseconds POLL_STEP{2};
 // Keys shown one by one before the faults are counted, so that the program's
-// memory has reached its steady state, and keys counted after.
-constexpr int WARM_UP_KEYS = 20;
-constexpr int COUNTED_KEYS = 50;
+// memory has reached its steady state (its frames their largest), and keys
+// counted after.
+constexpr int WARM_UP_KEYS = 100;
+constexpr int COUNTED_KEYS = 100;
 
 struct Options {
     int keys = 10000;
