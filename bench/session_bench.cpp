@@ -118,11 +118,15 @@ void startup(const Options& o, const std::string& program, Persona persona, std:
     print(program, std::string("first_frame/") + std::string(name), median(times), "ms");
 }
 
+struct Burst {
+    double ms = -1;  // -1: it did not end on a frame in time
+    int frames = 0;
+    double cpu_ms = 0;
+};
+
 // Keys typed ahead all at once: from the first key sent to the end of the
-// last frame, then idling and memory, all in one run.
-void burst_idle_memory(const Options& o, const std::string& program) {
-    e2e::PtySession session(setup(program, Persona::xterm_sixel));
-    if (!session.wait_for_output(FRAME_END)) return print(program, "burst_failed", 1, "");
+// last frame.
+Burst burst(const Options& o, e2e::PtySession& session) {
     const int pid = session.program();
     const int frames_before = session.frames();
     const double cpu_before = cpu_ms(pid);
@@ -143,11 +147,29 @@ void burst_idle_memory(const Options& o, const std::string& program) {
             last_output = steady_clock::now();
         }
     }
-    const double burst = duration<double, std::milli>(last_output - start).count();
     const bool ended_on_frame = done() && std::string_view(session.output()).ends_with(FRAME_END);
-    print(program, "burst_" + std::to_string(o.keys) + "_keys", ended_on_frame ? burst : -1, "ms");
-    print(program, "burst_frames", session.frames() - frames_before, "frames");
-    print(program, "burst_cpu", cpu_ms(pid) - cpu_before, "ms");
+    return {ended_on_frame ? duration<double, std::milli>(last_output - start).count() : -1,
+            session.frames() - frames_before, cpu_ms(pid) - cpu_before};
+}
+
+// Bursts one after another, the median of them (the machine's other work
+// moves a single one much), then idling and memory, all in one run.
+void burst_idle_memory(const Options& o, const std::string& program) {
+    e2e::PtySession session(setup(program, Persona::xterm_sixel));
+    if (!session.wait_for_output(FRAME_END)) return print(program, "burst_failed", 1, "");
+    const int pid = session.program();
+    std::vector<double> times, cpu;
+    Burst last;
+    for (int run = 0; run < o.runs; ++run) {
+        last = burst(o, session);
+        if (last.ms < 0) break;
+        times.push_back(last.ms);
+        cpu.push_back(last.cpu_ms);
+    }
+    const bool all_ended = static_cast<int>(times.size()) == o.runs;
+    print(program, "burst_" + std::to_string(o.keys) + "_keys", all_ended ? median(times) : -1, "ms");
+    print(program, "burst_frames", last.frames, "frames");
+    print(program, "burst_cpu", all_ended ? median(cpu) : -1, "ms");
 
     const double idle_before = cpu_ms(pid);
     session.read_for(milliseconds(o.idle_ms));
