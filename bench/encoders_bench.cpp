@@ -75,7 +75,8 @@ void BM_Sixel(benchmark::State& state) {
     const PixelCase c = pixel_case(static_cast<int>(state.range(0)));
     const pc::Screen screen = sample::saying_screen(c.screen_width, c.screen_height);
     std::string frame;
-    for (auto _ : state) benchmark::DoNotOptimize(frame = term::sixel_frame(screen, c.placement));
+    EncoderScratch scratch;  // kept from frame to frame, as the host keeps it
+    for (auto _ : state) benchmark::DoNotOptimize(frame = term::sixel_frame(screen, c.placement, scratch));
     record(state, frame);
     label(state, c);
 }
@@ -90,7 +91,7 @@ void BM_Libsixel(benchmark::State& state) {
     const PixelCase c = pixel_case(static_cast<int>(state.range(0)));
     const Picture picture =
         pool_screen(sample::saying_screen(c.screen_width, c.screen_height), c.placement.pixels.width, c.placement.pixels.height);
-    const UsedColours used = used_colours(picture);
+    const UsedColours used = used_colours(image_of(picture));
     std::vector<unsigned char> palette;
     for (const pc::Rgb colour : used.colours) palette.insert(palette.end(), {colour.r, colour.g, colour.b});
     std::vector<unsigned char> indexed;
@@ -123,7 +124,8 @@ void BM_Kitty(benchmark::State& state) {
     const PixelCase c = pixel_case(static_cast<int>(state.range(0)));
     const pc::Screen screen = sample::saying_screen(c.screen_width, c.screen_height);
     std::string frame;
-    for (auto _ : state) benchmark::DoNotOptimize(frame = kitty_frame(screen, c.placement, {2, 1}));
+    EncoderScratch scratch;
+    for (auto _ : state) benchmark::DoNotOptimize(frame = kitty_frame(screen, c.placement, {2, 1}, scratch));
     state.counters["bytes"] = static_cast<double>(frame.size());
     label(state, c);
 }

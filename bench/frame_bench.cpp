@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
                                 {term::ASSUMED_CELL_WIDTH, term::ASSUMED_CELL_HEIGHT}};
     const term::Terminal large{200, 60, term::ASSUMED_CELL_WIDTH, term::ASSUMED_CELL_HEIGHT};
     const term::Placement cells = term::place_picture(large, term::Surface::cells);
-    measure("sixel", screen, repeat, [&](const pc::Screen& s) { return term::sixel_frame(s, whole); });
-    measure("kitty", screen, repeat, [&](const pc::Screen& s) { return term::kitty_frame(s, whole, {1, 0}); });
+    // The encoders' memory kept from frame to frame, as the host keeps it.
+    term::EncoderScratch scratch;
+    measure("sixel", screen, repeat, [&](const pc::Screen& s) { return term::sixel_frame(s, whole, scratch); });
+    measure("kitty", screen, repeat, [&](const pc::Screen& s) { return term::kitty_frame(s, whole, {1, 0}, scratch); });
     measure("blocks_200x60", screen, repeat, [&](const pc::Screen& s) {
         return term::blocks_frame(s, large, cells, term::GlyphSet::sextants, term::ColourDepth::direct);
     });

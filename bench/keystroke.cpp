@@ -18,7 +18,12 @@ namespace bench {
 
 namespace {
 
-std::string encode(const pc::Screen& screen, Form form, const term::Terminal& terminal, int frame) {
+// The screen and the encoders' memory, kept from one keystroke to the next
+// as the terminal host keeps them.
+pc::Screen screen;
+term::EncoderScratch scratch;
+
+std::string encode(Form form, const term::Terminal& terminal, int frame) {
     const term::Placement pixels = term::place_picture(terminal, term::Surface::pixels);
     const term::Placement cells = term::place_picture(terminal, term::Surface::cells);
     switch (form) {
@@ -26,8 +31,8 @@ std::string encode(const pc::Screen& screen, Form form, const term::Terminal& te
     case Form::capture: return {};
     case Form::kitty:
         return term::kitty_frame(screen, term::place_picture(terminal, term::Surface::padded_pixels),
-                                 {1 + frame % 2, frame ? 2 - frame % 2 : 0});
-    case Form::sixel: return term::sixel_frame(screen, pixels);
+                                 {1 + frame % 2, frame ? 2 - frame % 2 : 0}, scratch);
+    case Form::sixel: return term::sixel_frame(screen, pixels, scratch);
     case Form::blocks_direct:
         return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct);
     case Form::blocks_256:
@@ -49,8 +54,8 @@ std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int 
     split_saying(saying_table[index], &head, &count, buffer);
     draw_saying(head, count);
     if (form == Form::unseen) return 0;
-    const pc::Screen screen = pc::capture_screen();
-    return encode(screen, form, terminal, frame).size();
+    pc::capture_screen(screen);
+    return encode(form, terminal, frame).size();
 }
 
 }  // namespace bench

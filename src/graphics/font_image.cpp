@@ -57,13 +57,12 @@ std::optional<stroke_font> parse_font_image(std::span<const std::uint8_t> image)
     return font;
 }
 
-int glyph_width(const stroke_font& font, std::uint8_t code) {
-    const auto index = glyph_index(font, code);
-    return index && *index < font.widths.size() ? font.widths[*index] : 0;
-}
-
 std::span<const std::uint8_t> glyph_strokes(const stroke_font& font, std::uint8_t code) {
     const auto index = glyph_index(font, code);
     if (!index || OFFSET_SIZE * (*index + 1) > font.offsets.size()) return {};
-    return command_run(font.strokes, get16(font.offsets, OFFSET_SIZE * *index)).value_or(std::span<const std::uint8_t>{});
+    // The run was checked when the font was parsed: only its end is looked for.
+    const std::size_t offset = get16(font.offsets, OFFSET_SIZE * *index);
+    for (std::size_t at = offset; at + COMMAND_SIZE <= font.strokes.size(); at += COMMAND_SIZE)
+        if (font.strokes[at] == STROKE_END) return font.strokes.subspan(offset, at + COMMAND_SIZE - offset);
+    return {};
 }

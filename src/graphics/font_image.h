@@ -41,7 +41,10 @@ inline constexpr std::uint8_t STROKE_DRAW = 2;
 std::optional<stroke_font> parse_font_image(std::span<const std::uint8_t> image);
 
 // Advance width of a character code, 0 outside the font.
-int glyph_width(const stroke_font& font, std::uint8_t code);
+inline int glyph_width(const stroke_font& font, std::uint8_t code) {
+    const unsigned index = static_cast<unsigned>(code - font.first);  // below `first`: very large
+    return index < font.widths.size() ? font.widths[index] : 0;       // a width for each of `count` codes
+}
 
 // The commands of a character code's glyph, ending at its op-0 command;
 // empty outside the font.

@@ -1,10 +1,5 @@
 #include "graphics_state.h"
 
-graphics_state& graphics() {
-    static graphics_state state;
-    return state;
-}
-
 const stroke_font* find_font(int number) {
     for (const registered_font& entry : graphics().fonts)
         if (entry.number == number) return &entry.font;

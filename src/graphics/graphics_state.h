@@ -34,7 +34,11 @@ struct graphics_state {
     text_settings text;
 };
 
-graphics_state& graphics();
+// Inline: nearly every operation asks for it, several times a saying.
+inline graphics_state& graphics() {
+    static graphics_state state;
+    return state;
+}
 
 // The registered font with this number, if any.
 const stroke_font* find_font(int number);

@@ -17,6 +17,10 @@ void controller(std::uint8_t index, std::uint8_t value) {
 }
 
 int pen_colour = 0;
+// The bit mask last sent while the pen is down on planar memory, so that a
+// byte needing the same mask as the one before goes without sending it.
+constexpr int NO_BIT_MASK = -1;
+int pen_bit_mask = NO_BIT_MASK;
 
 std::uint16_t packed_offset(const driver_mode& m, int x, int y) {
     const int per_byte = 8 / m.bits_per_pixel;
@@ -39,21 +43,24 @@ struct PixelPlace {
 };
 
 // Planar memory: set/reset supplies the colour and the bit mask picks the
-// pixels; the controller's index stays on the bit mask for the whole line.
-// OR reads the byte before writing it, which loads the latches, so the
-// byte's other pixels stay as they are.
+// pixels; the controller's index stays on the bit mask while the pen is
+// down, and the mask is sent only when it changes. OR reads the byte before
+// writing it, which loads the latches, so the byte's other pixels stay as
+// they are.
 class PlanarBytes {
 public:
-    explicit PlanarBytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {
-        pc::outportb(CONTROLLER_INDEX, BIT_MASK);
-    }
+    explicit PlanarBytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {}
     PixelPlace place(int x, int y) const {
         return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
     }
     void write(std::uint16_t offset, std::uint8_t bits) const {
-        pc::outportb(CONTROLLER_DATA, bits);
+        if (bits != pen_bit_mask) {
+            pc::outportb(CONTROLLER_DATA, bits);
+            pen_bit_mask = bits;
+        }
         pc::orb(segment_, offset, 0xFF);
     }
+    int bytes_per_line() const { return bytes_per_line_; }
 
 private:
     const std::uint16_t segment_;
@@ -79,19 +86,23 @@ private:
     const std::uint8_t pattern_;
 };
 
+// Where a line starts: at a new point, or where the line before it ended,
+// a pixel drawn already.
+enum class line_start { new_point, drawn_point };
+
 // A line's pixels, clipped to the screen, written a byte at a time: pixels
 // that follow one another in the same byte go in one read and one write,
 // as a driver's inner loop does.
 template <typename Bytes>
-void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x1, int y1) {
+void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x1, int y1, line_start start) {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     std::uint16_t offset = 0;
     std::uint8_t bits = 0;  // the pixels waiting in the byte at `offset`
-    for (;;) {
+    for (bool first = true;; first = false) {
         if (static_cast<unsigned>(x0) < static_cast<unsigned>(width) &&
-            static_cast<unsigned>(y0) < static_cast<unsigned>(height)) {
+            static_cast<unsigned>(y0) < static_cast<unsigned>(height) && !(first && start == line_start::drawn_point)) {
             const PixelPlace place = bytes.place(x0, y0);
             if (bits != 0 && place.offset != offset) {
                 bytes.write(offset, bits);
@@ -108,6 +119,79 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
     if (bits != 0) bytes.write(offset, bits);
 }
 
+// A line wholly on the planar screen, through the same pixels as
+// trace_line, the byte and the bit of each kept as the line goes. When x
+// moves more than y it moves on every step; otherwise y does.
+template <int SX>
+void trace_inside_planar(const PlanarBytes& bytes, int x0, int y0, int x1, int y1, line_start start) {
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int row_step = (y0 < y1 ? 1 : -1) * bytes.bytes_per_line();
+    // The bit of the pixel at the byte's far end in the line's direction.
+    constexpr unsigned LAST_BIT = SX > 0 ? 0x01 : 0x80;
+    int error = dx + dy;
+    unsigned offset = static_cast<unsigned>(y0 * bytes.bytes_per_line() + (x0 >> 3));
+    unsigned bit = 0x80u >> (x0 & 7);
+    auto step_x = [&] {
+        if (bit == LAST_BIT) {
+            bit = SX > 0 ? 0x80 : 0x01;
+            return true;
+        }
+        bit = SX > 0 ? bit >> 1 : bit << 1;
+        return false;
+    };
+    const bool first_drawn = start == line_start::drawn_point;
+    if (dx >= -dy) {
+        // The pixels of a row of the line that share a byte go in one write.
+        unsigned bits = first_drawn ? 0 : bit;
+        for (int steps = dx; steps > 0; --steps) {
+            const int twice = 2 * error;
+            error += dy;
+            const bool next_byte = step_x();
+            const bool next_row = twice <= dx;
+            if (next_row) error += dx;
+            if (next_byte || next_row) {
+                if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
+                bits = 0;
+                if (next_byte) offset += SX;
+                if (next_row) offset += row_step;
+            }
+            bits |= bit;
+        }
+        if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
+        return;
+    }
+    // Each pixel is in a row, and a byte, of its own.
+    if (!first_drawn) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bit));
+    for (int steps = -dy; steps > 0; --steps) {
+        if (2 * error >= dy) {
+            error += dy;
+            if (step_x()) offset += SX;
+        }
+        error += dx;
+        offset += row_step;
+        bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bit));
+    }
+}
+
+void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
+    const bool planar = mode.layout == memory_layout::planar;
+    const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
+                        static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
+    if (planar && inside) {
+        if (x0 <= x1) trace_inside_planar<1>(PlanarBytes(mode), x0, y0, x1, y1, start);
+        else trace_inside_planar<-1>(PlanarBytes(mode), x0, y0, x1, y1, start);
+        return;
+    }
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
+        (y0 >= mode.height && y1 >= mode.height))
+        return;
+    if (planar)
+        trace_line(PlanarBytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
+    else
+        trace_line(PackedBytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
+}
+
 }  // namespace
 
 void begin_pen(const driver_mode& mode, int colour) {
@@ -117,22 +201,23 @@ void begin_pen(const driver_mode& mode, int colour) {
     pc::outportb(SEQUENCER_DATA, 0x0F);
     controller(SET_RESET, static_cast<std::uint8_t>(pen_colour));
     controller(ENABLE_SET_RESET, 0x0F);
+    pc::outportb(CONTROLLER_INDEX, BIT_MASK);
+    pen_bit_mask = NO_BIT_MASK;
 }
 
 void end_pen(const driver_mode& mode) {
     if (mode.layout != memory_layout::planar) return;
     controller(ENABLE_SET_RESET, 0x00);
     controller(BIT_MASK, 0xFF);
+    pen_bit_mask = NO_BIT_MASK;
 }
 
 void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {
-    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
-        (y0 >= mode.height && y1 >= mode.height))
-        return;
-    if (mode.layout == memory_layout::planar)
-        trace_line(PlanarBytes(mode), mode.width, mode.height, x0, y0, x1, y1);
-    else
-        trace_line(PackedBytes(mode), mode.width, mode.height, x0, y0, x1, y1);
+    trace(mode, x0, y0, x1, y1, line_start::new_point);
+}
+
+void continue_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {
+    trace(mode, x0, y0, x1, y1, line_start::drawn_point);
 }
 
 void clear_screen(const driver_mode& mode) {

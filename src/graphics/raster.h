@@ -12,5 +12,9 @@ void end_pen(const driver_mode& mode);
 // clipped to the screen.
 void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1);
 
+// The same from where the line drawn just before ended: that pixel is
+// drawn already and is not written again.
+void continue_line(const driver_mode& mode, int x0, int y0, int x1, int y1);
+
 // Sets every pixel of the screen to colour 0.
 void clear_screen(const driver_mode& mode);

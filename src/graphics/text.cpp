@@ -18,14 +18,19 @@ int text_units(const stroke_font& font, const char* text) {
     return sum;
 }
 
+// A stroke that goes on from the one before starts on a pixel drawn already.
 void draw_glyph(const driver_mode& mode, std::span<const std::uint8_t> commands, int origin_x, int baseline, text_scale scale) {
     int pen_x = origin_x, pen_y = baseline;
+    bool pen_on_ink = false;
     for (std::size_t at = 0; at + 3 <= commands.size() && commands[at] != STROKE_END; at += 3) {
         const int x = origin_x + scale_units(static_cast<std::int8_t>(commands[at + 1]), scale);
         const int y = baseline - scale_units(static_cast<std::int8_t>(commands[at + 2]), scale);
-        if (commands[at] == STROKE_DRAW) draw_line(mode, pen_x, pen_y, x, y);
+        const bool draws = commands[at] == STROKE_DRAW;
+        if (draws && pen_on_ink) continue_line(mode, pen_x, pen_y, x, y);
+        else if (draws) draw_line(mode, pen_x, pen_y, x, y);
         pen_x = x;
         pen_y = y;
+        pen_on_ink = draws;
     }
 }
 

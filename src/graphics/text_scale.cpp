@@ -12,8 +12,3 @@ text_scale scale_for_size(int size) {
     const int low = size & 0xFF;
     return SCALES[low < 10 ? low : 10];
 }
-
-int scale_units(int units, text_scale scale) {
-    const int product = units * scale.m;
-    return product >= 0 ? product / scale.d : -((-product + scale.d - 1) / scale.d);
-}

@@ -10,4 +10,7 @@ struct text_scale {
 text_scale scale_for_size(int size);
 
 // units x m / d, rounded down (also for negative units).
-int scale_units(int units, text_scale scale);
+constexpr int scale_units(int units, text_scale scale) {
+    const int product = units * scale.m;
+    return product >= 0 ? product / scale.d : -((-product + scale.d - 1) / scale.d);
+}

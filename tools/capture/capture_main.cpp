@@ -151,9 +151,8 @@ int main(int argc, char** argv) {
             std::printf("%s: text mode, not written\n", name.data());
             continue;
         }
-        const term::Picture picture =
-            o.icon_size ? icon_picture(screen, o.icon_size) : term::pool_screen(screen, screen.width, screen.height);
-        const auto png = term::indexed_png(picture);
+        const auto png = o.icon_size ? term::indexed_png(term::image_of(icon_picture(screen, o.icon_size)))
+                                     : term::indexed_png(term::image_of(screen));
         std::ofstream file(o.out / name.data(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!file) {

@@ -42,31 +42,49 @@ std::uint8_t* packed_byte(AdapterState& s, std::uint16_t segment, std::uint16_t 
     return nullptr;
 }
 
+constexpr std::uint16_t PLANAR_SEGMENT = 0xA000;
+
 // Only the cards with planes have plane memory.
-bool planar_address(const AdapterState& s, std::uint16_t segment) { return !s.planes.empty() && segment == 0xA000; }
+bool planar_address(const AdapterState& s, std::uint16_t segment) { return !s.planes.empty() && segment == PLANAR_SEGMENT; }
 
 // Plane sizes are powers of two: an offset past the end wraps around.
-std::size_t plane_offset(const AdapterState& s, std::size_t offset) { return offset & (s.planes.size() - 1); }
+std::size_t plane_offset(const AdapterState& s, std::size_t offset) { return offset & s.plane_mask; }
 
-// A register's four plane bits spread to whole bytes of an interleaved word.
-constexpr std::array<std::uint32_t, 16> spread_planes() {
-    std::array<std::uint32_t, 16> table{};
-    for (int bits = 0; bits < 16; ++bits)
-        for (int p = 0; p < 4; ++p)
-            if (bits & (1 << p)) table[bits] |= std::uint32_t{0xFF} << (8 * p);
-    return table;
+// A planar address the card can take at once: nothing owed first.
+bool ready_planar_address(const AdapterState& s, std::uint16_t segment) {
+    return s.memory_ready && segment == PLANAR_SEGMENT;
 }
 
-constexpr std::array<std::uint32_t, 16> PLANE_BYTES = spread_planes();
-constexpr std::uint32_t EVERY_PLANE = 0x01010101;
+void spread_write_logic(AdapterState& s) {
+    s.write.planes = PLANE_BYTES[s.map_mask];
+    s.write.set_reset_on = PLANE_BYTES[s.enable_set_reset];
+    s.write.set_reset = PLANE_BYTES[s.set_reset] & s.write.set_reset_on;
+    s.write.bits = s.bit_mask * EVERY_PLANE;
+}
 
 void write_planes(AdapterState& s, std::size_t at, std::uint8_t value) {
-    const std::uint32_t enabled = PLANE_BYTES[s.enable_set_reset];
-    const std::uint32_t data = ((value * EVERY_PLANE) & ~enabled) | (PLANE_BYTES[s.set_reset] & enabled);
-    const std::uint32_t bits = s.bit_mask * EVERY_PLANE;
-    const std::uint32_t written = (data & bits) | (s.latches & ~bits);
-    const std::uint32_t planes = PLANE_BYTES[s.map_mask];
-    s.planes[at] = (s.planes[at] & ~planes) | (written & planes);
+    const AdapterState::WriteLogic& w = s.write;
+    const std::uint32_t data = ((value * EVERY_PLANE) & ~w.set_reset_on) | w.set_reset;
+    const std::uint32_t written = (data & w.bits) | (s.latches & ~w.bits);
+    s.planes[at] = (s.planes[at] & ~w.planes) | (written & w.planes);
+}
+
+// Out of the drawing's way: a fill is made once a frame, before its first
+// drawn byte.
+[[gnu::noinline]] void fill_planes(AdapterState& s, const AdapterState::PendingFill& fill) {
+    const auto first = s.planes.begin() + static_cast<std::ptrdiff_t>(fill.begin);
+    const auto last = s.planes.begin() + static_cast<std::ptrdiff_t>(fill.end);
+    if (fill.planes == PLANE_BYTES.back())
+        std::fill(first, last, fill.word);
+    else
+        std::for_each(first, last, [&](std::uint32_t& word) { word = (word & ~fill.planes) | fill.word; });
+}
+
+// A later fill does all an earlier one would have done when it stores into
+// each address and each plane the earlier would have.
+bool covers(const AdapterState::PendingFill& later, const AdapterState::PendingFill& earlier) {
+    return !earlier.due() ||
+           (later.begin <= earlier.begin && later.end >= earlier.end && (later.planes & earlier.planes) == earlier.planes);
 }
 
 // The monochrome monitor shows the graphics page only when the 6845 runs it
@@ -96,10 +114,15 @@ void update_hercules(AdapterState& s) {
 
 }  // namespace
 
-AdapterState& adapter_state() {
-    static AdapterState state;
-    return state;
-}
+namespace {
+
+// Not a static in adapter_state(): every port and memory access would check
+// first whether it was made yet. Nothing uses the card before main.
+AdapterState card;
+
+}  // namespace
+
+AdapterState& adapter_state() { return card; }
 
 bool has_planes(AdapterKind kind) {
     return kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::ega_mono || is_vga(kind);
@@ -114,14 +137,30 @@ void notify_display(AdapterState& s) {
     if (s.display_listener) s.display_listener(graphics);
 }
 
+void note_memory_state(AdapterState& s) {
+    s.memory_ready = !s.planes.empty() && !s.deferred_work && !s.pending_fill.due();
+}
+
+void settle_memory(AdapterState& s) {
+    settle(s);
+    if (s.pending_fill.due()) {
+        fill_planes(s, s.pending_fill);
+        s.pending_fill = {};
+    }
+    note_memory_state(s);
+}
+
 void enter_mode(AdapterState& s, const VideoMode& mode) {
     s.mode = mode;
+    s.pending_fill = {};
+    note_memory_state(s);
     std::fill(s.planes.begin(), s.planes.end(), 0);
     std::fill(s.packed.begin(), s.packed.end(), 0);
     s.map_mask = 0x0F;
     s.set_reset = s.enable_set_reset = s.read_map = 0;
     s.bit_mask = 0xFF;
     s.latches = 0;
+    spread_write_logic(s);
     s.palette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
     s.texts.clear();
     notify_display(s);
@@ -130,10 +169,15 @@ void enter_mode(AdapterState& s, const VideoMode& mode) {
 void run_deferred_work(AdapterState& s) {
     std::function<void()> work;
     work.swap(s.deferred_work);  // done once: the work's own accesses find nothing owed
+    note_memory_state(s);
     work();
 }
 
-void defer_until_next_access(std::function<void()> work) { adapter_state().deferred_work = std::move(work); }
+void defer_until_next_access(std::function<void()> work) {
+    AdapterState& s = adapter_state();
+    s.deferred_work = std::move(work);
+    note_memory_state(s);
+}
 
 void install_adapter(AdapterKind kind) {
     AdapterState& s = adapter_state();
@@ -142,8 +186,11 @@ void install_adapter(AdapterKind kind) {
     s = AdapterState{};
     s.display_listener = std::move(listener);
     s.kind = kind;
-    if (has_planes(kind))
+    if (has_planes(kind)) {
         s.planes.assign(plane_size(kind), 0);
+        s.plane_mask = s.planes.size() - 1;
+    }
+    note_memory_state(s);
     if (kind == AdapterKind::cga) s.packed.assign(0x4000, 0);
     if (kind == AdapterKind::hercules) s.packed.assign(0x10000, 0);
     s.bios_mode = has_mono_crtc(kind) ? MODE_TEXT_MONO : MODE_TEXT_COLOUR;
@@ -169,14 +216,15 @@ std::uint8_t inportb(std::uint16_t port) {
     return 0xFF;
 }
 
-void outportb(std::uint16_t port, std::uint8_t value) {
-    AdapterState& s = adapter_state();
-    settle(s);
+namespace {
+
+void outportb_settled(AdapterState& s, std::uint16_t port, std::uint8_t value) {
     const bool planes = !s.planes.empty();
     switch (port) {
     case PORT_SEQUENCER_INDEX: if (planes) s.sequencer_index = value; return;
     case PORT_SEQUENCER_DATA:
         if (planes && s.sequencer_index == SEQ_MAP_MASK) s.map_mask = value & 0x0F;
+        spread_write_logic(s);
         return;
     case PORT_CONTROLLER_INDEX: if (planes) s.controller_index = value; return;
     case PORT_CONTROLLER_DATA:
@@ -184,7 +232,7 @@ void outportb(std::uint16_t port, std::uint8_t value) {
         if (s.controller_index == GC_SET_RESET) s.set_reset = value & 0x0F;
         if (s.controller_index == GC_ENABLE_SET_RESET) s.enable_set_reset = value & 0x0F;
         if (s.controller_index == GC_READ_MAP) s.read_map = value & 0x03;
-        if (s.controller_index == GC_BIT_MASK) s.bit_mask = value;
+        spread_write_logic(s);
         return;
     case PORT_MONO_CRTC_INDEX: if (has_mono_crtc(s.kind)) s.crtc_index = value; return;
     case PORT_COLOUR_CRTC_INDEX: if (has_colour_crtc(s.kind)) s.crtc_index = value; return;
@@ -200,9 +248,39 @@ void outportb(std::uint16_t port, std::uint8_t value) {
     }
 }
 
+[[gnu::noinline]] void outportb_settling(AdapterState& s, std::uint16_t port, std::uint8_t value) {
+    settle(s);
+    outportb_settled(s, port, value);
+}
+
+[[gnu::noinline]] void orb_settling(AdapterState& s, std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    settle_memory(s);
+    if (planar_address(s, segment)) {
+        const std::size_t at = plane_offset(s, offset);
+        s.latches = s.planes[at];
+        write_planes(s, at, plane_byte(s.latches, s.read_map) | value);
+        return;
+    }
+    if (std::uint8_t* byte = packed_byte(s, segment, offset)) *byte |= value;
+}
+
+}  // namespace
+
+void outportb(std::uint16_t port, std::uint8_t value) {
+    AdapterState& s = adapter_state();
+    // The bit mask, sent for nearly every byte a line draws, the short way.
+    const bool bit_mask = port == PORT_CONTROLLER_DATA && s.controller_index == GC_BIT_MASK;
+    if (bit_mask && !s.planes.empty() && !s.deferred_work) [[likely]] {
+        s.bit_mask = value;
+        s.write.bits = value * EVERY_PLANE;
+        return;
+    }
+    outportb_settling(s, port, value);
+}
+
 std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset) {
     AdapterState& s = adapter_state();
-    settle(s);
+    settle_memory(s);
     if (planar_address(s, segment)) {
         s.latches = s.planes[plane_offset(s, offset)];
         return plane_byte(s.latches, s.read_map);
@@ -213,7 +291,7 @@ std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset) {
 
 void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
     AdapterState& s = adapter_state();
-    settle(s);
+    settle_memory(s);
     if (planar_address(s, segment)) {
         write_planes(s, plane_offset(s, offset), value);
         return;
@@ -223,14 +301,14 @@ void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
 
 void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
     AdapterState& s = adapter_state();
-    settle(s);
-    if (planar_address(s, segment)) {
+    // Drawing ORs byte after byte into plane memory: the short way for it.
+    if (ready_planar_address(s, segment)) [[likely]] {
         const std::size_t at = plane_offset(s, offset);
         s.latches = s.planes[at];
         write_planes(s, at, plane_byte(s.latches, s.read_map) | value);
         return;
     }
-    if (std::uint8_t* byte = packed_byte(s, segment, offset)) *byte |= value;
+    orb_settling(s, segment, offset, value);
 }
 
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {
@@ -239,16 +317,17 @@ void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std:
     if (planar_address(s, segment) && s.enable_set_reset == 0 && s.bit_mask == 0xFF &&
         offset + std::size_t{count} <= s.planes.size()) {
         // With set/reset off and every bit enabled, a store writes the byte
-        // itself to each enabled plane: the latches play no part.
+        // itself to each enabled plane: the latches play no part, and it
+        // can wait until the memory is next used, when a later fill that
+        // covers it may have made it needless.
         const std::uint32_t planes = PLANE_BYTES[s.map_mask];
-        const std::uint32_t written = (value * EVERY_PLANE) & planes;
-        const auto first = s.planes.begin() + offset;
-        if (planes == PLANE_BYTES.back())
-            std::fill_n(first, count, written);
-        else
-            std::for_each(first, first + count, [&](std::uint32_t& word) { word = (word & ~planes) | written; });
+        const AdapterState::PendingFill fill{offset, offset + std::size_t{count}, planes, (value * EVERY_PLANE) & planes};
+        if (!covers(fill, s.pending_fill)) settle_memory(s);
+        s.pending_fill = fill;
+        note_memory_state(s);
         return;
     }
+    settle_memory(s);
     for (std::uint32_t i = 0; i < count; ++i) pokeb(segment, static_cast<std::uint16_t>(offset + i), value);
 }
 

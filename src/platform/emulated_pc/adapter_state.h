@@ -25,9 +25,31 @@ struct AdapterState {
     // bits 8p to 8p+7 of one word, so a read or write handles all four at
     // once, as the card does. The latches are kept the same way.
     std::vector<std::uint32_t> planes;
+    std::size_t plane_mask = 0;  // the planes' size less one: a power of two less one
     std::uint8_t sequencer_index = 0, map_mask = 0x0F;
     std::uint8_t controller_index = 0, set_reset = 0, enable_set_reset = 0, read_map = 0, bit_mask = 0xFF;
     std::uint32_t latches = 0;
+    // The registers a write goes through, spread over the four planes'
+    // bytes whenever one of them changes, so that a write finds them ready.
+    struct WriteLogic {
+        std::uint32_t planes = 0xFFFFFFFF;     // map mask
+        std::uint32_t set_reset_on = 0;        // enable set/reset
+        std::uint32_t set_reset = 0;           // set/reset, where enabled
+        std::uint32_t bits = 0xFFFFFFFF;       // bit mask
+    } write;
+    // A string store into plane memory not made yet: it is made before the
+    // memory is next read or written otherwise, so a screen cleared again
+    // before anyone looks (keys typed ahead) is cleared once. Each address
+    // from `begin` to `end` takes `word` in the planes of `planes`.
+    struct PendingFill {
+        std::size_t begin = 0, end = 0;
+        std::uint32_t planes = 0, word = 0;
+        bool due() const { return begin < end; }
+    } pending_fill;
+    // Plane memory with nothing owed first (no deferred work, no pending
+    // fill): drawing's reads and writes go straight to it. Kept by
+    // note_memory_state after each change of those.
+    bool memory_ready = false;
     std::array<std::uint8_t, 16> palette{};
 
     // CGA and Hercules: one block of memory, bytes as the CPU sees them.
@@ -57,11 +79,31 @@ inline void settle(AdapterState& state) {
         run_deferred_work(state);
 }
 
+// The card's memory about to be read or written: deferred work and the
+// pending fill are done first.
+void settle_memory(AdapterState& state);
+
+// Works out `memory_ready` again.
+void note_memory_state(AdapterState& state);
+
 // True for the cards with EGA/VGA planar memory.
 bool has_planes(AdapterKind kind);
 
 // True for both VGAs, with the Video Seven extension and without.
 bool is_vga(AdapterKind kind);
+
+// A register's four plane bits spread to whole bytes of an interleaved word.
+constexpr std::array<std::uint32_t, 16> spread_planes() {
+    std::array<std::uint32_t, 16> table{};
+    for (int bits = 0; bits < 16; ++bits)
+        for (int p = 0; p < 4; ++p)
+            if (bits & (1 << p)) table[bits] |= std::uint32_t{0xFF} << (8 * p);
+    return table;
+}
+
+inline constexpr std::array<std::uint32_t, 16> PLANE_BYTES = spread_planes();
+// A byte in each of the planes of an interleaved word.
+inline constexpr std::uint32_t EVERY_PLANE = 0x01010101;
 
 // The byte of `plane` in an interleaved word of the four planes.
 constexpr std::uint8_t plane_byte(std::uint32_t word, int plane) {

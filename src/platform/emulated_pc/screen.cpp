@@ -1,5 +1,9 @@
 #include "screen.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "adapter_state.h"
 
 namespace pc {
@@ -22,28 +26,118 @@ constexpr std::array<std::uint64_t, 256> spread_bits() {
 constexpr std::array<std::uint64_t, 256> SPREAD = spread_bits();
 
 // The eight pixels of one address: bit 7 - i of each plane's byte makes
-// bit p of pixel i.
+// bit p of pixel i, which is byte i of the result.
 std::uint64_t eight_pixels(std::uint32_t planes) {
     return SPREAD[plane_byte(planes, 0)] | SPREAD[plane_byte(planes, 1)] << 1 | SPREAD[plane_byte(planes, 2)] << 2 |
            SPREAD[plane_byte(planes, 3)] << 3;
 }
 
+constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101, EVERY_BYTE_HIGH = 0x8080808080808080;
+constexpr int PIXELS_PER_ADDRESS = 8;
+constexpr int PLANES = 4;
+
+bool has_zero_byte(std::uint64_t bytes) { return ((bytes - EVERY_BYTE_ONE) & ~bytes & EVERY_BYTE_HIGH) != 0; }
+
+// The indices other than 0 that the eight pixels of an address show.
+// Mostly they show one colour on the background: every plane's byte then
+// holds either all the lit pixels or none, and the planes that are not
+// empty make the colour. Otherwise each pixel is looked at.
+std::uint16_t lit_indices(std::uint32_t planes, std::uint64_t eight) {
+    std::uint32_t folded = planes | planes >> 16;
+    folded |= folded >> 8;
+    const std::uint32_t lit = folded & 0xFF;
+    // Bit 8p: plane p's byte is not empty.
+    std::uint32_t filled = planes | planes >> 4;
+    filled |= filled >> 2;
+    filled = (filled | filled >> 1) & EVERY_PLANE;
+    // Bit 8p moved to bit 21 + p: no two of the products overlap.
+    const std::uint32_t colour = (filled * 0x00204081u) >> 21 & 0x0F;
+    if (planes == ((lit * EVERY_PLANE) & PLANE_BYTES[colour])) return static_cast<std::uint16_t>(1u << colour);
+    unsigned indices = 0;
+    for (int i = 0; i < PIXELS_PER_ADDRESS; ++i) indices |= 1u << ((eight >> (8 * i)) & 0x0F);
+    return static_cast<std::uint16_t>(indices & ~1u);
+}
+
+// What decoding a row found: the indices other than 0, and whether index 0
+// is there too.
+struct RowFindings {
+    unsigned indices = 0;
+    bool background = false;
+};
+
+// The leftmost n pixels of an address in each plane, n from 0 to 7.
+constexpr std::array<std::uint32_t, 8> PLANE_BYTES_FROM_LEFT{0x00000000, 0x80808080, 0xC0C0C0C0, 0xE0E0E0E0,
+                                                             0xF0F0F0F0, 0xF8F8F8F8, 0xFCFCFCFC, 0xFEFEFEFE};
+
+// The one plane that holds anything in `planes`, or -1.
+int only_plane(std::uint32_t planes) {
+    for (int p = 0; p < PLANES; ++p)
+        if ((planes & ~PLANE_BYTES[1u << p]) == 0) return p;
+    return -1;
+}
+
+// One row from the words of its addresses. Only addresses that hold lit
+// pixels are decoded: the row's pixels are index 0 elsewhere already.
+void decode_row(const std::uint32_t* words, int width, std::uint8_t* row, RowExtent& extent, RowFindings& found) {
+    const auto whole = static_cast<std::size_t>(width / PIXELS_PER_ADDRESS);
+    const int rest = width % PIXELS_PER_ADDRESS;
+    // Most rows of a frame are blank: one look over all their words.
+    std::uint32_t any = 0;
+    for (std::size_t b = 0; b < whole; ++b) any |= words[b];
+    const std::uint32_t last = rest == 0 ? 0 : words[whole] & PLANE_BYTES_FROM_LEFT[rest];
+    any |= last;
+    if (any == 0) {
+        found.background = true;
+        return;
+    }
+    // When a single plane holds the row's lit pixels they all show its index.
+    const int plane = only_plane(any);
+    if (plane >= 0) found.indices |= 1u << (1u << plane);
+    auto decode = [&](std::uint32_t planes, std::size_t b, std::size_t count) {
+        const std::uint64_t eight = eight_pixels(planes);
+        const std::uint64_t past_end = count == PIXELS_PER_ADDRESS ? 0 : ~std::uint64_t{0} << (8 * count);
+        std::memcpy(row + PIXELS_PER_ADDRESS * b, &eight, count);
+        if (!found.background) found.background = has_zero_byte(eight | past_end);
+        if (plane < 0) found.indices |= lit_indices(planes, eight);
+        const auto at = static_cast<int>(PIXELS_PER_ADDRESS * b);
+        if (extent.empty()) extent.begin = at + std::countr_zero(eight) / 8;
+        extent.end = at + PIXELS_PER_ADDRESS - std::countl_zero(eight) / 8;
+    };
+    for (std::size_t b = 0; b < whole; ++b) {
+        if (words[b] == 0) found.background = true;
+        else decode(words[b], b, PIXELS_PER_ADDRESS);
+    }
+    // The last address of a row may hold pixels past its end.
+    if (rest == 0) return;
+    if (last == 0) found.background = true;
+    else decode(last, whole, static_cast<std::size_t>(rest));
+}
+
+// Decodes each row from its addresses, first clearing what the capture
+// before left in the screen's pixels (its extents), and finds the indices
+// and the extents meanwhile.
 void decode_planar(const AdapterState& s, Screen& out) {
     const VideoMode& m = s.mode;
     const std::size_t plane_mask = s.planes.size() - 1;  // a power of two less one
-    const std::size_t whole_bytes = static_cast<std::size_t>(m.width) / 8;
-    const int rest = m.width % 8;
+    const auto addresses = static_cast<std::size_t>((m.width + PIXELS_PER_ADDRESS - 1) / PIXELS_PER_ADDRESS);
+    std::vector<std::uint32_t> wrapped;
+    RowFindings found;
     for (int y = 0; y < m.height; ++y) {
-        std::uint8_t* row = out.pixels.data() + static_cast<std::size_t>(y) * m.width;
+        std::uint8_t* const row = out.pixels.data() + static_cast<std::size_t>(y) * m.width;
+        RowExtent& extent = out.extents[static_cast<std::size_t>(y)];
+        if (!extent.empty()) std::fill(row + extent.begin, row + extent.end, 0);
+        extent = {};
+        // A line past the end of a small card's memory wraps around.
         const std::size_t line = static_cast<std::size_t>(y) * m.bytes_per_line;
-        for (std::size_t b = 0; b < whole_bytes; ++b) {
-            const std::uint32_t planes = s.planes[(line + b) & plane_mask];
-            const std::uint64_t eight = planes == 0 ? 0 : eight_pixels(planes);
-            for (int i = 0; i < 8; ++i) row[8 * b + i] = static_cast<std::uint8_t>(eight >> (8 * i));
+        const std::uint32_t* words = s.planes.data() + line;
+        if (line + addresses > s.planes.size()) {
+            wrapped.resize(addresses);
+            for (std::size_t b = 0; b < addresses; ++b) wrapped[b] = s.planes[(line + b) & plane_mask];
+            words = wrapped.data();
         }
-        const std::uint64_t eight = rest == 0 ? 0 : eight_pixels(s.planes[(line + whole_bytes) & plane_mask]);
-        for (int i = 0; i < rest; ++i) row[8 * whole_bytes + i] = static_cast<std::uint8_t>(eight >> (8 * i));
+        decode_row(words, m.width, row, extent, found);
     }
+    out.indices = static_cast<std::uint16_t>(found.indices | (found.background ? 1u : 0u));
     for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
     if (s.kind == AdapterKind::ega_mono) {
         out.palette = {};
@@ -82,20 +176,57 @@ Rgb ega_colour(std::uint8_t value) {
 }
 
 Screen capture_screen() {
-    AdapterState& s = adapter_state();
-    settle(s);
     Screen out;
-    if (s.mode.layout == MemoryLayout::text) return out;
-    out.graphics = true;
-    out.width = s.mode.width;
-    out.height = s.mode.height;
-    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
-    if (s.mode.layout == MemoryLayout::planar)
-        decode_planar(s, out);
-    else
-        decode_packed(s, out);
-    out.texts = s.texts;
+    capture_screen(out);
     return out;
+}
+
+void capture_screen(Screen& out) {
+    AdapterState& s = adapter_state();
+    settle_memory(s);
+    out.texts = s.texts;
+    if (s.mode.layout == MemoryLayout::text) {
+        out.graphics = false;
+        out.width = out.height = 0;
+        out.pixels.clear();
+        out.extents.clear();
+        out.indices = 0;
+        return;
+    }
+    const VideoMode& m = s.mode;
+    const std::size_t size = static_cast<std::size_t>(m.width) * m.height;
+    if (!out.graphics || out.width != m.width || out.height != m.height || out.pixels.size() != size ||
+        out.extents.size() != static_cast<std::size_t>(m.height)) {
+        out.pixels.assign(size, 0);
+        out.extents.assign(static_cast<std::size_t>(m.height), {});
+    }
+    out.graphics = true;
+    out.width = m.width;
+    out.height = m.height;
+    out.palette = {};
+    if (m.layout == MemoryLayout::planar) {
+        decode_planar(s, out);
+        return;
+    }
+    decode_packed(s, out);
+    summarise_pixels(out);
+}
+
+void summarise_pixels(Screen& screen) {
+    const auto width = static_cast<std::size_t>(std::max(screen.width, 0));
+    screen.extents.assign(static_cast<std::size_t>(std::max(screen.height, 0)), {});
+    unsigned indices = 0;
+    for (std::size_t y = 0; y < screen.extents.size(); ++y) {
+        const std::uint8_t* const row = screen.pixels.data() + y * width;
+        RowExtent& extent = screen.extents[y];
+        for (std::size_t x = 0; x < width; ++x) {
+            indices |= 1u << (row[x] & 0x0F);
+            if (row[x] == 0) continue;
+            if (extent.empty()) extent.begin = static_cast<int>(x);
+            extent.end = static_cast<int>(x) + 1;
+        }
+    }
+    screen.indices = static_cast<std::uint16_t>(indices);
 }
 
 }  // namespace pc

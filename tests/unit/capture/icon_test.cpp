@@ -15,6 +15,7 @@ pc::Screen lit_screen(int width, int height) {
     screen.height = height;
     screen.pixels.assign(static_cast<std::size_t>(width) * height, 1);
     screen.palette[1] = YELLOW;
+    pc::summarise_pixels(screen);
     return screen;
 }
 

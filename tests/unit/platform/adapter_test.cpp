@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <span>
 
 #include "adapter.h"
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PlanarMemory, testing::Values(
     PlanarCase{AdapterKind::vga, 0x0012, 0, 640, 480, 80},
     PlanarCase{AdapterKind::ega, 0x0010, 0, 640, 350, 80},
     PlanarCase{AdapterKind::ega64, 0x000E, 0, 640, 200, 80},
+    PlanarCase{AdapterKind::ega64, 0x0010, 0, 640, 350, 80},
     PlanarCase{AdapterKind::vga, 0x6F05, 0x0062, 800, 600, 100}));
 
 TEST(PlanarMemory, SetResetAndBitMaskWriteOnePixelOverTheLatches) {
@@ -70,6 +72,146 @@ TEST(PlanarMemory, SetResetAndBitMaskWriteOnePixelOverTheLatches) {
     pc::pokeb(0xA000, 10, 0x00);
     const pc::Screen s = pc::capture_screen();
     for (int x = 80; x < 88; ++x) EXPECT_EQ(pixel(s, x, 0), x == 83 ? 2 : 15) << x;
+}
+
+// The screen as the card's read logic shows it, one plane at a time through
+// the read map: the long way round that a capture must agree with.
+std::vector<std::uint8_t> read_back(int width, int height, int bytes_per_line) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    for (int plane = 0; plane < 4; ++plane) {
+        pc::outportb(0x3CE, 4);
+        pc::outportb(0x3CF, static_cast<std::uint8_t>(plane));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t byte = pc::peekb(0xA000, static_cast<std::uint16_t>(y * bytes_per_line + x / 8));
+                if (byte & (0x80 >> (x % 8))) pixels[static_cast<std::size_t>(y) * width + x] |= 1 << plane;
+            }
+    }
+    return pixels;
+}
+
+// Random bytes in random planes, sparse or dense, in every planar mode (the
+// 64 KB EGA's 640 x 350 wraps around its memory), captured again and again
+// into the same screen: the pixels, the indices in use and the extents are
+// always those of the memory now.
+TEST_P(PlanarMemory, CapturesIntoAKeptScreenAgreeWithTheMemory) {
+    const PlanarCase c = GetParam();
+    pc::install_adapter(c.adapter);
+    pc::Registers r{.ax = c.set_ax, .bx = c.set_bx};
+    pc::int10h(r);
+    std::mt19937 random(7);
+    pc::Screen kept;
+    constexpr int CLEAR = -1;
+    for (const int writes : {0, 3, 40, 2000, CLEAR, 1, 30000, CLEAR, 5}) {
+        if (writes == CLEAR) {
+            map_mask(0x0F);
+            pc::fillb(0xA000, 0, 0, 0x10000);
+        }
+        for (int i = 0; i < writes; ++i) {
+            map_mask(static_cast<std::uint8_t>(random() % 16));
+            pc::pokeb(0xA000, static_cast<std::uint16_t>(random() % (c.bytes_per_line * c.height)),
+                      static_cast<std::uint8_t>(1u << random() % 8 | (random() % 4 == 0 ? random() % 256 : 0)));
+        }
+        pc::capture_screen(kept);
+        pc::Screen expected = pc::capture_screen();
+        expected.pixels = read_back(c.width, c.height, c.bytes_per_line);
+        pc::summarise_pixels(expected);
+        ASSERT_EQ(kept.pixels, expected.pixels) << writes;
+        EXPECT_EQ(kept.indices, expected.indices) << writes;
+        EXPECT_EQ(kept.extents, expected.extents) << writes;
+    }
+}
+
+// One address holding the four planes' bytes, the rest of the screen blank:
+// the indices in use are those of its eight pixels, and index 0.
+TEST(PlanarMemory, TheIndicesInUseAreThoseOfEveryPixel) {
+    struct Case {
+        std::array<std::uint8_t, 4> planes;
+        std::uint16_t indices;
+    };
+    constexpr std::array<Case, 6> CASES{{
+        {{0x80, 0, 0, 0}, 0b11},
+        {{0xFF, 0xFF, 0xFF, 0xFF}, 1 | 1 << 15},
+        {{0x81, 0x81, 0, 0}, 1 | 1 << 3},
+        {{0x80, 0x01, 0, 0}, 0b111},
+        {{0x81, 0x01, 0, 0}, 1 | 1 << 1 | 1 << 3},
+        {{0xF0, 0x0F, 0xFF, 0}, 1 | 1 << 5 | 1 << 6},
+    }};
+    pc::install_adapter(AdapterKind::vga);
+    set_mode(0x0012);
+    for (const Case& c : CASES) {
+        for (int plane = 0; plane < 4; ++plane) {
+            map_mask(static_cast<std::uint8_t>(1 << plane));
+            pc::pokeb(0xA000, 4321, c.planes[static_cast<std::size_t>(plane)]);
+        }
+        EXPECT_EQ(pc::capture_screen().indices, c.indices) << int{c.planes[0]} << " " << int{c.planes[1]};
+    }
+}
+
+// The write logic of an EGA/VGA as plain as can be: four planes of bytes,
+// the registers, the latches.
+struct PlainCard {
+    std::array<std::vector<std::uint8_t>, 4> planes{std::vector<std::uint8_t>(0x10000), std::vector<std::uint8_t>(0x10000),
+                                                    std::vector<std::uint8_t>(0x10000), std::vector<std::uint8_t>(0x10000)};
+    std::array<std::uint8_t, 4> latches{};
+    std::uint8_t map_mask = 0x0F, set_reset = 0, enable_set_reset = 0, read_map = 0, bit_mask = 0xFF;
+
+    std::uint8_t read(std::uint16_t at) {
+        for (int p = 0; p < 4; ++p) latches[p] = planes[p][at];
+        return planes[read_map][at];
+    }
+    void write(std::uint16_t at, std::uint8_t value) {
+        for (int p = 0; p < 4; ++p) {
+            if (!(map_mask & (1 << p))) continue;
+            const std::uint8_t data = (enable_set_reset & (1 << p)) ? ((set_reset & (1 << p)) ? 0xFF : 0x00) : value;
+            planes[p][at] = static_cast<std::uint8_t>((data & bit_mask) | (latches[p] & ~bit_mask));
+        }
+    }
+};
+
+// Random register settings, reads, writes, ORs and string stores (clears
+// of the whole screen among them, often one after another, some through
+// part of the planes), on the emulated card and on the plain one: the
+// planes always agree, and so does what reads return.
+TEST(PlanarMemory, RandomAccessesDoWhatThePlainCardDoes) {
+    pc::install_adapter(AdapterKind::vga);
+    set_mode(0x0012);
+    PlainCard plain;
+    std::mt19937 random(5);
+    auto controller = [&](std::uint8_t index, std::uint8_t value) {
+        pc::outportb(0x3CE, index);
+        pc::outportb(0x3CF, value);
+    };
+    constexpr std::uint32_t SCREEN_BYTES = 80 * 480;
+    for (int step = 0; step < 4000; ++step) {
+        const auto at = static_cast<std::uint16_t>(random() % 64);
+        const auto value = static_cast<std::uint8_t>(random());
+        switch (random() % 9) {
+        case 0: map_mask(plain.map_mask = static_cast<std::uint8_t>(random() % 16)); break;
+        case 1: controller(0, plain.set_reset = static_cast<std::uint8_t>(random() % 16)); break;
+        case 2: controller(1, plain.enable_set_reset = static_cast<std::uint8_t>(random() % 4 ? 0 : random() % 16)); break;
+        case 3: controller(4, plain.read_map = static_cast<std::uint8_t>(random() % 4)); break;
+        case 4: controller(8, plain.bit_mask = static_cast<std::uint8_t>(random() % 3 ? 0xFF : random())); break;
+        case 5: ASSERT_EQ(pc::peekb(0xA000, at), plain.read(at)) << step; break;
+        case 6: pc::pokeb(0xA000, at, value); plain.write(at, value); break;
+        case 7:
+            pc::orb(0xA000, at, value);
+            plain.write(at, static_cast<std::uint8_t>(plain.read(at) | value));
+            break;
+        default: {
+            const std::uint32_t count = random() % 2 ? SCREEN_BYTES : random() % 100;
+            const std::uint16_t first = count == SCREEN_BYTES ? 0 : at;
+            pc::fillb(0xA000, first, value, count);
+            for (std::uint32_t i = 0; i < count; ++i) plain.write(static_cast<std::uint16_t>(first + i), value);
+        }
+        }
+    }
+    controller(8, 0xFF);
+    for (int p = 0; p < 4; ++p) {
+        controller(4, static_cast<std::uint8_t>(p));
+        for (std::uint32_t at = 0; at < SCREEN_BYTES; ++at)
+            ASSERT_EQ(pc::peekb(0xA000, static_cast<std::uint16_t>(at)), plain.planes[p][at]) << p << " " << at;
+    }
 }
 
 TEST(Palette, SixBitValuesShowTwoThirdsAndOneThirdComponents) {

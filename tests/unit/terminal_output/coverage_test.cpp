@@ -65,12 +65,14 @@ TEST(CoverSubCells, BlackIndicesAreNotInk) {
     pc::Screen s = sample::black_screen(4, 4);
     s.palette[5] = {};
     s.pixels.assign(s.pixels.size(), 5);
+    pc::summarise_pixels(s);
     EXPECT_EQ(cover_sub_cells(s, 1, 1).pixels, std::vector<std::uint8_t>{0});
 }
 
 TEST(CoverSubCells, GrowingRepeatsTheNearestPixel) {
     pc::Screen s = sample::black_screen(2, 2);
     s.pixels = {1, 0, 0, 4};
+    pc::summarise_pixels(s);
     const Picture p = cover_sub_cells(s, 4, 4);
     EXPECT_EQ(p.pixels, (std::vector<std::uint8_t>{1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 4, 4, 0, 0, 4, 4}));
     EXPECT_EQ(p.palette, s.palette);

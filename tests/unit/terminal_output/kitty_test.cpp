@@ -1,6 +1,7 @@
 #include "kitty.h"
 
 #include <map>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -211,6 +212,42 @@ INSTANTIATE_TEST_SUITE_P(Sizes, KittyFrames, ::testing::Values(
     Frame{640, 350, {80, 24, 0, 0}, 488, 350}, Frame{800, 600, {120, 40, 10, 20}, 800, 600},
     Frame{720, 348, {240, 70, 8, 16}, 720, 348}, Frame{640, 480, {100, 38, 9, 19}, 640, 480}));
 
+// Random screens, some on a blue background, on terminals of a few sizes, one
+// scratch kept for them all: the bytes a new scratch gives, the PNG showing
+// the screen as pooled to the size sent, on the background of its cells.
+TEST(Kitty, RandomScreensWithAKeptScratchSendTheScaledScreen) {
+    constexpr std::array<std::array<int, 2>, 4> SCREENS{{{640, 480}, {640, 350}, {800, 600}, {720, 348}}};
+    constexpr std::array<Terminal, 5> TERMINALS{{{80, 24, 8, 16}, {200, 60, 8, 16}, {100, 31, 9, 19}, {57, 19, 0, 0}, {1, 1, 8, 16}}};
+    std::mt19937 random(13);
+    EncoderScratch kept;
+    for (unsigned i = 0; i < 40; ++i) {
+        const auto [width, height] = SCREENS[random() % SCREENS.size()];
+        const pc::Screen screen = sample::random_screen(width, height, i, i % 5 == 2);
+        const Terminal terminal = TERMINALS[random() % TERMINALS.size()];
+        const Placement place = place_picture(terminal, Surface::padded_pixels);
+        const std::string frame = kitty_frame(screen, place, {1, 0}, kept);
+        ASSERT_EQ(frame, kitty_frame(screen, place, {1, 0})) << i;
+        if (place.empty()) continue;
+        const Parsed p = parse(frame);
+        ASSERT_EQ(p.error, "") << i;
+        std::string data;
+        for (const Command& c : p.commands) data += c.payload;
+        const Image image = decode_png(unbase64(data));
+        ASSERT_EQ(image.error, "") << i;
+        const int sent_width = std::min(width, place.pixels.width), sent_height = std::min(height, place.pixels.height);
+        const Picture expected = pool_screen(screen, sent_width, sent_height);
+        const int left = in_units(place.offset.x, sent_width, place.pixels.width);
+        const int top = in_units(place.offset.y, sent_height, place.pixels.height);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const bool inside = x >= left && x < left + sent_width && y >= top && y < top + sent_height;
+                const std::uint8_t index = inside ? expected.at(x - left, y - top) : 0;
+                ASSERT_EQ(image.pixels[static_cast<std::size_t>(y) * image.width + x], expected.palette[index])
+                    << i << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST(Kitty, SayingStaysUnderTenKilobytes) {
     const std::string frame =
         kitty_frame(sample::saying_screen(640, 480), place_picture({200, 60, 8, 16}, Surface::padded_pixels), {1, 2});
@@ -220,6 +257,7 @@ TEST(Kitty, SayingStaysUnderTenKilobytes) {
 TEST(Kitty, ManyColoursSurviveAndNothingFitsOnlyDeletes) {
     pc::Screen screen = sample::black_screen(32, 2);
     for (int x = 0; x < 32; ++x) screen.pixels[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x % 16);
+    pc::summarise_pixels(screen);
     const Parsed p = parse(kitty_frame(screen, {0, 0, 4, 1, 32, 12, {}, {8, 16}}, {5, 0}));
     ASSERT_EQ(p.error, "");
     ASSERT_EQ(p.commands.size(), 1u);

@@ -1,6 +1,7 @@
 #include "sixel.h"
 
 #include <map>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -161,6 +162,31 @@ TEST_P(SixelFrames, DecodesToTheScaledScreen) {
 INSTANTIATE_TEST_SUITE_P(Sizes, SixelFrames, ::testing::Values(
     Frame{640, 480, {80, 24, 8, 16}}, Frame{640, 480, {200, 60, 8, 16}}, Frame{640, 350, {100, 40, 0, 0}},
     Frame{720, 348, {160, 50, 9, 18}}, Frame{800, 600, {80, 24, 8, 16}}, Frame{640, 200, {132, 43, 7, 15}}));
+
+// Random screens, some on a blue background, on terminals of a few sizes, one
+// scratch kept for them all: the bytes a new scratch gives, decoding to the
+// screen as pooled.
+TEST(Sixel, RandomScreensWithAKeptScratchDecodeToTheScaledScreen) {
+    constexpr std::array<std::array<int, 2>, 4> SCREENS{{{640, 480}, {640, 350}, {800, 600}, {720, 348}}};
+    constexpr std::array<Terminal, 5> TERMINALS{{{80, 24, 8, 16}, {200, 60, 8, 16}, {100, 31, 8, 16}, {57, 19, 0, 0}, {1, 1, 8, 16}}};
+    std::mt19937 random(11);
+    EncoderScratch kept;
+    for (unsigned i = 0; i < 40; ++i) {
+        const auto [width, height] = SCREENS[random() % SCREENS.size()];
+        const pc::Screen screen = sample::random_screen(width, height, i, i % 5 == 2);
+        const Terminal terminal = TERMINALS[random() % TERMINALS.size()];
+        const Placement place = place_picture(terminal, Surface::pixels);
+        const std::string frame = sixel_frame(screen, place, kept);
+        ASSERT_EQ(frame, sixel_frame(screen, place)) << i;
+        if (place.empty()) continue;
+        const Decoded d = SixelDecoder(frame).run();
+        ASSERT_EQ(d.error, "") << i;
+        const Picture expected = pool_screen(screen, place.pixels.width, place.pixels.height);
+        for (int y = 0; y < d.height; ++y)
+            for (int x = 0; x < d.width; ++x)
+                ASSERT_EQ(shown(d, x, y), percent(expected.palette[expected.at(x, y)])) << i << ": " << x << "," << y;
+    }
+}
 
 TEST(Sixel, DefinesOnlyTheColoursInUseAndSelectsEachOncePerBand) {
     pc::Screen screen = sample::black_screen(12, 12);

@@ -71,10 +71,10 @@ void present_screen(int tty, const DetectedTerminal& detected, const term::Prese
     const term::Terminal terminal = terminal_geometry(tty, detected);
     std::string frame;
     try {
-        const pc::Screen screen = pc::capture_screen();
-        if (!screen.graphics) return;
-        frame = term::compose_frame(screen, terminal, presentation_for_frame(presentation, screen, terminal),
-                                    frames.history);
+        pc::capture_screen(frames.screen);
+        if (!frames.screen.graphics) return;
+        frame = term::compose_frame(frames.screen, terminal, presentation_for_frame(presentation, frames.screen, terminal),
+                                    frames.history, frames.scratch);
     } catch (const std::bad_alloc&) {
         // No memory for this frame: the terminal keeps the last one, and the
         // next is drawn whole.

@@ -6,15 +6,20 @@
 
 #include "frame.h"
 #include "key_input.h"
+#include "screen.h"
 #include "placement.h"
 #include "detected_terminal.h"
 
 namespace host {
 
-// What the presenter keeps between frames.
+// What the presenter keeps between frames: besides what the terminal
+// shows, the screen captured and the encoders' memory, kept for the next
+// frame so that a frame in steady state allocates nothing new.
 struct FrameState {
     bool stale = true;  // the screen may differ from the last frame
     term::FrameHistory history;
+    pc::Screen screen;
+    term::EncoderScratch scratch;
 };
 
 // The terminal's size in cells and the size of a cell in pixels, asked now,

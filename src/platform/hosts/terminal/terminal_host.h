@@ -1,6 +1,8 @@
 // Everything the terminal host keeps between the program's calls, by part.
 #pragma once
 
+#include <chrono>
+
 #include "adapter_choice.h"
 #include "graphics_session.h"
 #include "key_input.h"
@@ -14,6 +16,7 @@ struct TerminalHost {
     TerminalFacts facts;
     pc::AdapterKind adapter = pc::AdapterKind::none;
     KeyInput input;
+    std::chrono::steady_clock::time_point last_look;  // at the terminal, between keys typed ahead
     GraphicsSession session;
     FrameState frames;
 };

@@ -7,6 +7,10 @@ namespace host {
 
 namespace {
 
+// Between keys typed ahead, the terminal is looked at this often: a look
+// for every key would cost more than the key.
+constexpr std::chrono::milliseconds LOOK_INTERVAL{1};
+
 // A continue puts the modes back; both it and a resize call for a new frame.
 void take_signal_news(TerminalHost& host) {
     if (take_continue()) {
@@ -22,9 +26,16 @@ void take_signal_news(TerminalHost& host) {
 int read_console_char(TerminalHost& host) {
     if (host.tty < 0) return pc::ESC_KEY;
     KeyInput& input = host.input;
-    // Keys typed ahead are served one by one, each after a look at the
-    // terminal, so a hang-up ends the program at once, not after them all.
-    if (!input.chars.empty()) take_input(host.tty, input, 0);
+    // Keys typed ahead are served one by one, with a look at the terminal
+    // every millisecond, so a hang-up ends the program at once, not after
+    // them all.
+    if (!input.chars.empty()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - host.last_look >= LOOK_INTERVAL) {
+            host.last_look = now;
+            take_input(host.tty, input, 0);
+        }
+    }
     while (input.chars.empty()) {
         // The look at the terminal may use up a signal's wake-up, so the
         // signal's news are taken after it, before any wait.

@@ -31,7 +31,8 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
     const std::array<bool, 16> ink = ink_indices(screen.palette);
     const std::vector<Span> columns = source_spans(screen.width, width);
     const std::vector<Span> rows = source_spans(screen.height, height);
-    const std::vector<RowExtent> extents = row_extents(screen.pixels.data(), screen.width, screen.height);
+    check_summary(screen);
+    const std::vector<RowExtent>& extents = screen.extents;
     // Ink pixels per source column, down the rows of one row of sub-cells.
     std::vector<int> down(static_cast<std::size_t>(screen.width));
 

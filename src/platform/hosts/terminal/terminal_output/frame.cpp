@@ -15,7 +15,7 @@ constexpr std::string_view ERASE_LINE = "\x1b[2K", ERASE_TO_LINE_END = "\x1b[K",
 constexpr int KITTY_FIRST_ID = 1, KITTY_SECOND_ID = 2;
 
 std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
-                        FrameHistory& history) {
+                        FrameHistory& history, EncoderScratch& scratch) {
     const bool kitty = presentation.protocol == Protocol::kitty;
     const Placement placement = kitty ? place_picture(terminal, Surface::padded_pixels)
                                       : place_picture(terminal, Surface::pixels, presentation.largest_image);
@@ -24,9 +24,9 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
         KittyImages& ids = history.kitty_images;
         ids.previous = ids.shown;
         ids.shown = ids.shown == KITTY_FIRST_ID ? KITTY_SECOND_ID : KITTY_FIRST_ID;
-        image = kitty_frame(screen, placement, ids);
+        image = kitty_frame(screen, placement, ids, scratch);
     } else {
-        image = sixel_frame(screen, placement);
+        image = sixel_frame(screen, placement, scratch);
     }
     // An image does not cover the cells it only touches; they are made black
     // once, when the terminal's shape is new. They are black even without
@@ -39,7 +39,7 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
 
 // The frame inside its envelope.
 std::string frame_content(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
-                          FrameHistory& history) {
+                          FrameHistory& history, EncoderScratch& scratch) {
     // Characters without colour come in the terminal's own colours.
     const ColourDepth depth = presentation.colourless ? ColourDepth::monochrome : presentation.depth;
     switch (presentation.protocol) {
@@ -51,10 +51,10 @@ std::string frame_content(const pc::Screen& screen, const Terminal& terminal, co
         case Protocol::kitty:
         case Protocol::sixel: break;
     }
-    if (!presentation.colourless) return pixel_frame(screen, terminal, presentation, history);
-    pc::Screen grey = screen;
-    grey.palette = without_colour(screen.palette);
-    return pixel_frame(grey, terminal, presentation, history);
+    if (!presentation.colourless) return pixel_frame(screen, terminal, presentation, history, scratch);
+    scratch.grey = screen;
+    scratch.grey.palette = without_colour(screen.palette);
+    return pixel_frame(scratch.grey, terminal, presentation, history, scratch);
 }
 
 }  // namespace
@@ -95,10 +95,16 @@ std::string close_cut_frame(const Presentation& presentation) {
     return out;
 }
 
-std::string compose_frame(const pc::Screen& screen, const Terminal& shape, const Presentation& presentation,
+std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history) {
+    EncoderScratch scratch;
+    return compose_frame(screen, terminal, presentation, history, scratch);
+}
+
+std::string compose_frame(const pc::Screen& screen, const Terminal& shape, const Presentation& presentation,
+                          FrameHistory& history, EncoderScratch& scratch) {
     const Terminal terminal = within_bounds(shape);
-    std::string frame = synchronized(frame_content(screen, terminal, presentation, history));
+    std::string frame = synchronized(frame_content(screen, terminal, presentation, history, scratch));
     if (!history.cut) return frame;
     history.cut = false;
     return close_cut_frame(presentation) + frame;

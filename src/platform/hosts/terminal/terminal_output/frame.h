@@ -9,6 +9,7 @@
 #include <string>
 
 #include "blocks.h"
+#include "encoder_scratch.h"
 #include "glyphs.h"
 #include "kitty.h"
 #include "placement.h"
@@ -53,7 +54,10 @@ std::string black_around(const Terminal& terminal, const Placement& placement, C
 // The frame that shows `screen` on `terminal`, taken within its bounds,
 // after what closes the last frame if it was cut. Advances the kitty image
 // ids in `history` and clears its `cut`; noting `drawn_on` once the frame is
-// out, or `cut` when it was cut off, is the caller's.
+// out, or `cut` when it was cut off, is the caller's. The encoders work in
+// `scratch`.
+std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
+                          FrameHistory& history, EncoderScratch& scratch);
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history);
 

@@ -49,23 +49,22 @@ int in_units(int length, int units, int pixels) {
 // picture), in the same units:
 // filling those cells with it, the terminal shows the screen exactly as
 // large and where the placement puts it.
-Picture padded_picture(const pc::Screen& screen, const Placement& p) {
+ImageView padded_picture(const pc::Screen& screen, const Placement& p, EncoderScratch& scratch) {
     const int width = std::min(screen.width, p.pixels.width);
     const int height = std::min(screen.height, p.pixels.height);
-    const Picture shown = pool_screen(screen, width, height);
-    Picture out;
-    out.palette = shown.palette;
+    ImageView shown = image_of(screen);
+    if (width != screen.width || height != screen.height) {
+        pool_screen(screen, width, height, scratch.pooled);
+        shown = image_of(scratch.pooled);
+    }
     const int cells_width = std::max(p.cells.columns * p.cell.width, p.offset.x + p.pixels.width);
     const int cells_height = std::max(p.cells.rows * p.cell.height, p.offset.y + p.pixels.height);
-    out.width = in_units(cells_width, width, p.pixels.width);
-    out.height = in_units(cells_height, height, p.pixels.height);
-    const int left = std::min(in_units(p.offset.x, width, p.pixels.width), out.width - width);
-    const int top = std::min(in_units(p.offset.y, height, p.pixels.height), out.height - height);
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(shown.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
-                    out.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * out.width + left);
-    return out;
+    const int padded_width = in_units(cells_width, width, p.pixels.width);
+    const int padded_height = in_units(cells_height, height, p.pixels.height);
+    const int left = std::min(in_units(p.offset.x, width, p.pixels.width), padded_width - width);
+    const int top = std::min(in_units(p.offset.y, height, p.pixels.height), padded_height - height);
+    pad_image(shown, padded_width, padded_height, left, top, scratch.padded);
+    return image_of(scratch.padded);
 }
 
 // d=I deletes the image's placements and frees its pixels too.
@@ -89,11 +88,16 @@ std::string kitty_end_of_cut_image() {
 }
 
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images) {
+    EncoderScratch scratch;
+    return kitty_frame(screen, placement, images, scratch);
+}
+
+std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images, EncoderScratch& scratch) {
     std::string out;
     if (!placement.empty() && screen.width > 0 && screen.height > 0) {
-        const Picture picture = padded_picture(screen, placement);
+        const ImageView image = padded_picture(screen, placement, scratch);
         append_cursor_to(out, placement.row, placement.column);
-        append_transmission(out, base64(indexed_png(picture)), placement, images.shown);
+        append_transmission(out, base64(indexed_png(image, scratch)), placement, images.shown);
     }
     if (images.previous != 0 && images.previous != images.shown) append_deletion(out, images.previous);
     return out;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "encoder_scratch.h"
 #include "placement.h"
 #include "screen.h"
 
@@ -24,6 +25,7 @@ struct KittyImages {
 // no stroke fades in the terminal's own scaling); smaller, it is sent as it
 // is, padded in its own units, and the terminal enlarges it to the cells,
 // which also stretches 640 x 350 and 720 x 348 to 4:3.
+std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images, EncoderScratch& scratch);
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images);
 
 // Ends a transmission cut off part way, whose chunks the terminal still

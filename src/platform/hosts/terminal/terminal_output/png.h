@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "encoder_scratch.h"
 #include "picture.h"
 
 namespace term {
 
-std::vector<std::uint8_t> indexed_png(const Picture& picture);
+// The PNG, held in `scratch` until its next use.
+std::span<const std::uint8_t> indexed_png(const ImageView& image, EncoderScratch& scratch);
+std::vector<std::uint8_t> indexed_png(const ImageView& image);
 
 }  // namespace term

@@ -29,7 +29,16 @@ constexpr int CHANNEL_MAX = 255;
 constexpr int BACKGROUND = 0;
 // With one ink colour, it is in the register after the background.
 constexpr int ONLY_INK = 1;
-constexpr int PIXEL_VALUES = 256;
+constexpr std::size_t PALETTE_SIZE = 16;
+constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101;
+constexpr std::uint64_t EVERY_BYTE_LOW_SEVEN = 0x7F7F7F7F7F7F7F7F;
+constexpr std::uint64_t EVERY_BYTE_HIGH = 0x8080808080808080;
+
+// 0xFF in each byte of eight that is not 0, 0 in the others.
+std::uint64_t lit_bytes(std::uint64_t eight) {
+    const std::uint64_t high = (((eight & EVERY_BYTE_LOW_SEVEN) + EVERY_BYTE_LOW_SEVEN) | eight) & EVERY_BYTE_HIGH;
+    return (high >> 7) * 0xFF;
+}
 
 int percent(std::uint8_t channel) { return (channel * PERCENT + CHANNEL_MAX / 2) / CHANNEL_MAX; }
 
@@ -62,32 +71,31 @@ void append_run(std::string& out, char sixel, int count) {
 // the screen itself when the image is no smaller (each image pixel repeats
 // the nearest screen pixel), or the screen already shrunk to the image.
 struct Source {
-    const std::uint8_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    std::vector<int> row_of;
-    std::vector<int> first_column;
-
-    const std::uint8_t* row(int y) const { return pixels + static_cast<std::size_t>(y) * width; }
+    ImageView image;
+    const std::vector<int>& row_of;
+    const std::vector<int>& first_column;
 };
 
-Source nearest_source(const std::uint8_t* pixels, int width, int height, int image_width, int image_height) {
-    Source s{pixels, width, height, std::vector<int>(static_cast<std::size_t>(image_height)),
-             std::vector<int>(static_cast<std::size_t>(width) + 1)};
+Source nearest_source(const ImageView& image, int image_width, int image_height, EncoderScratch& scratch) {
+    std::vector<int>& row_of = scratch.image_rows;
+    std::vector<int>& first_column = scratch.image_columns;
+    row_of.resize(static_cast<std::size_t>(image_height));
+    first_column.resize(static_cast<std::size_t>(image.width) + 1);
     for (int t = 0; t < image_height; ++t)
-        s.row_of[static_cast<std::size_t>(t)] = static_cast<int>(static_cast<long long>(t) * height / image_height);
+        row_of[static_cast<std::size_t>(t)] = static_cast<int>(static_cast<long long>(t) * image.height / image_height);
     // The first image column t whose source column t * width / image_width reaches c.
-    for (int c = 0; c <= width; ++c)
-        s.first_column[static_cast<std::size_t>(c)] =
-            static_cast<int>((static_cast<long long>(c) * image_width + width - 1) / width);
-    return s;
+    for (int c = 0; c <= image.width; ++c)
+        first_column[static_cast<std::size_t>(c)] =
+            static_cast<int>((static_cast<long long>(c) * image_width + image.width - 1) / image.width);
+    return {image, row_of, first_column};
 }
 
 // Where each source row may have ink: its extent of pixels that are not
 // index 0, or every pixel when index 0 itself is ink.
-std::vector<RowExtent> ink_extents(const Source& s, bool background_is_ink) {
-    if (background_is_ink) return std::vector<RowExtent>(static_cast<std::size_t>(s.height), RowExtent{0, s.width});
-    return row_extents(s.pixels, s.width, s.height);
+const RowExtent* ink_extents(const ImageView& image, bool background_is_ink, EncoderScratch& scratch) {
+    if (!background_is_ink) return image.extents;
+    scratch.whole_rows.assign(static_cast<std::size_t>(image.height), RowExtent{0, image.width});
+    return scratch.whole_rows.data();
 }
 
 // Writes the bands of the image, each from the source rows it shows.
@@ -96,14 +104,15 @@ public:
     // Defining a colour register does not select it: the first band selects.
     static constexpr int NONE_SELECTED = -1;
 
-    BandWriter(const Source& source, const UsedColours& used, int image_height, std::string& out)
+    BandWriter(const Source& source, const UsedColours& used, int image_height, std::string& out, EncoderScratch& scratch)
         : source_(source),
           image_height_(image_height),
           single_ink_(used.colours.size() == ONLY_INK + 1),
-          extents_(ink_extents(source, used.slot[BACKGROUND] != BACKGROUND)),
+          extents_(ink_extents(source.image, used.slot[BACKGROUND] != BACKGROUND, scratch)),
           out_(out),
-          bits_(static_cast<std::size_t>(source.width)) {
-        for (int value = 0; value < PIXEL_VALUES; ++value) register_of_[value] = used.slot[value & 0x0F];
+          bits_(scratch.band) {
+        bits_.resize(static_cast<std::size_t>(source.image.width));
+        register_of_ = used.slot;
     }
 
     void write(int top) {
@@ -153,7 +162,7 @@ private:
     // between the first and the last of their ink.
     void gather_rows(int top) {
         rows_.clear();
-        span_ = {source_.width, 0};
+        span_ = {source_.image.width, 0};
         const int count = std::min(PIXEL_ROWS_PER_BAND, image_height_ - top);
         for (int k = 0; k < count; ++k) {
             const int y = source_.row_of[static_cast<std::size_t>(top + k)];
@@ -180,8 +189,8 @@ private:
         if (single_ink_) return 1u << ONLY_INK;
         std::uint32_t present = 0;
         for (const BandRow& r : rows_) {
-            const std::uint8_t* pixels = source_.row(r.y);
-            for (int x = r.extent.begin; x < r.extent.end; ++x) present |= 1u << register_of_[pixels[x]];
+            const std::uint8_t* pixels = source_.image.row(r.y);
+            for (int x = r.extent.begin; x < r.extent.end; ++x) present |= 1u << register_of_[pixels[x] & 0x0F];
         }
         return present & ~(1u << BACKGROUND);
     }
@@ -189,22 +198,36 @@ private:
     // Sets bit k of each column's sixel where band row k passes `test`.
     template <typename Test>
     void or_rows_into_bits(Test test) {
-        std::array<std::uint8_t, PIXEL_VALUES> passes;
-        for (int value = 0; value < PIXEL_VALUES; ++value) passes[value] = test(register_of_[value]) ? 0xFF : 0;
+        std::array<std::uint8_t, PALETTE_SIZE> passes;
+        for (std::size_t index = 0; index < passes.size(); ++index) passes[index] = test(register_of_[index]) ? 0xFF : 0;
+        // When the background fails and every other index the image uses
+        // passes, the pixels that pass are the ones that are not index 0.
+        bool lit_pass = passes[BACKGROUND] == 0;
+        for (std::size_t index = 1; index < passes.size(); ++index)
+            if (source_.image.indices & (1u << index)) lit_pass = lit_pass && passes[index] == 0xFF;
         std::uint8_t* const bits = bits_.data();
         std::fill(bits + span_.begin, bits + span_.end, 0);
         for (const BandRow& r : rows_) {
-            const std::uint8_t* const pixels = source_.row(r.y);
+            const std::uint8_t* const pixels = source_.image.row(r.y);
             int x = r.extent.begin;
-            if (passes[0] == 0) {
+            if (passes[BACKGROUND] == 0) {
                 // Eight pixels at a time over the black background.
+                const std::uint64_t row_bits = r.bits * EVERY_BYTE_ONE;
                 for (std::uint64_t eight = 0; x + 8 <= r.extent.end; x += 8) {
                     std::memcpy(&eight, pixels + x, sizeof eight);
                     if (eight == 0) continue;
-                    for (int i = x; i < x + 8; ++i) bits[i] = static_cast<std::uint8_t>(bits[i] | (passes[pixels[i]] & r.bits));
+                    if (lit_pass) {
+                        std::uint64_t sixels;
+                        std::memcpy(&sixels, bits + x, sizeof sixels);
+                        sixels |= lit_bytes(eight) & row_bits;
+                        std::memcpy(bits + x, &sixels, sizeof sixels);
+                        continue;
+                    }
+                    for (int i = x; i < x + 8; ++i)
+                        bits[i] = static_cast<std::uint8_t>(bits[i] | (passes[pixels[i] & 0x0F] & r.bits));
                 }
             }
-            for (; x < r.extent.end; ++x) bits[x] = static_cast<std::uint8_t>(bits[x] | (passes[pixels[x]] & r.bits));
+            for (; x < r.extent.end; ++x) bits[x] = static_cast<std::uint8_t>(bits[x] | (passes[pixels[x] & 0x0F] & r.bits));
         }
     }
 
@@ -229,10 +252,10 @@ private:
     const Source& source_;
     const int image_height_;
     const bool single_ink_;
-    const std::vector<RowExtent> extents_;
-    std::array<std::uint8_t, PIXEL_VALUES> register_of_{};
+    const RowExtent* const extents_;
+    std::array<std::uint8_t, PALETTE_SIZE> register_of_{};
     std::string& out_;
-    std::vector<std::uint8_t> bits_;
+    std::vector<std::uint8_t>& bits_;
     std::vector<BandRow> rows_;
     RowExtent span_;
     int selected_ = NONE_SELECTED;
@@ -242,24 +265,30 @@ private:
 }  // namespace
 
 std::string sixel_frame(const pc::Screen& screen, const Placement& placement) {
+    EncoderScratch scratch;
+    return sixel_frame(screen, placement, scratch);
+}
+
+std::string sixel_frame(const pc::Screen& screen, const Placement& placement, EncoderScratch& scratch) {
     std::string out;
     if (placement.empty() || screen.width <= 0 || screen.height <= 0) return out;
     // Growing, the screen is read as it is; shrinking, it is pooled first.
     const bool grows = placement.pixels.width >= screen.width && placement.pixels.height >= screen.height;
-    Picture pooled;
-    if (!grows) pooled = pool_screen(screen, placement.pixels.width, placement.pixels.height);
-    const Source source = grows ? nearest_source(screen.pixels.data(), screen.width, screen.height, placement.pixels.width,
-                                                 placement.pixels.height)
-                                : nearest_source(pooled.pixels.data(), pooled.width, pooled.height, pooled.width,
-                                                 pooled.height);
-    const UsedColours used = grows ? used_colours(screen.pixels, screen.palette) : used_colours(pooled);
+    ImageView image = image_of(screen);
+    if (!grows) {
+        pool_screen(screen, placement.pixels.width, placement.pixels.height, scratch.pooled);
+        image = image_of(scratch.pooled);
+    }
+    const Source source = grows ? nearest_source(image, placement.pixels.width, placement.pixels.height, scratch)
+                                : nearest_source(image, image.width, image.height, scratch);
+    const UsedColours used = used_colours(image);
     append_cursor_to(out, placement.row, placement.column);
     out += IMAGE_START;
     append_number(out, placement.pixels.width);
     out += ';';
     append_number(out, placement.pixels.height);
     append_colour_definitions(out, used.colours);
-    BandWriter writer(source, used, placement.pixels.height, out);
+    BandWriter writer(source, used, placement.pixels.height, out, scratch);
     for (int top = 0; top < placement.pixels.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
     out += STRING_TERMINATOR;
     return out;

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "encoder_scratch.h"
 #include "placement.h"
 #include "screen.h"
 
 namespace term {
 
+std::string sixel_frame(const pc::Screen& screen, const Placement& placement, EncoderScratch& scratch);
 std::string sixel_frame(const pc::Screen& screen, const Placement& placement);
 
 }  // namespace term

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "picture.h"
@@ -16,8 +15,8 @@ struct UsedColours {
     std::array<std::uint8_t, 16> slot{};  // palette index -> its place in `colours`
 };
 
-// The colours of these palette indices (only the low four bits of each count).
-UsedColours used_colours(std::span<const std::uint8_t> pixels, const std::array<pc::Rgb, 16>& palette);
-UsedColours used_colours(const Picture& picture);
+// The colours of the palette indices in `indices` (bit i: index i is used).
+UsedColours used_colours(std::uint16_t indices, const std::array<pc::Rgb, 16>& palette);
+UsedColours used_colours(const ImageView& image);
 
 }  // namespace term

@@ -1,0 +1,28 @@
+// Memory the encoders work in, kept by their caller from one frame to the
+// next: once it has grown to the frames' size, a frame allocates no more.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "deflate_stream.h"
+#include "picture.h"
+
+namespace term {
+
+struct EncoderScratch {
+    Picture pooled;                    // the screen resampled to the image's size
+    Picture padded;                    // kitty: the image on the background of its cells
+    pc::Screen grey;                   // the screen without colour
+    std::vector<int> image_rows;       // sixel: the source row of each image row
+    std::vector<int> image_columns;    // sixel: the first image column of each source column
+    std::vector<std::uint8_t> band;    // sixel: the sixels of one band
+    std::vector<RowExtent> whole_rows; // sixel: every row, when the background is ink
+    std::vector<std::uint8_t> rows;    // PNG: the filtered rows
+    std::vector<std::uint8_t> deflated;
+    std::vector<std::uint8_t> png;
+    DeflateStream deflate;
+};
+
+}  // namespace term
