@@ -15,9 +15,6 @@ namespace {
 
 constexpr std::string_view ERASE_LINE = "\x1b[2K";
 constexpr std::string_view RESET = "\x1b[0m";
-constexpr int ANSI_NORMAL_COUNT = 8;
-constexpr int ANSI_FOREGROUND = 30;
-constexpr int ANSI_BRIGHT_FOREGROUND = 90;
 // Cursor forward: ESC [ n C. Shorter gaps are cheaper written as spaces.
 constexpr int SHORTEST_CURSOR_FORWARD = 5;
 
@@ -30,29 +27,6 @@ std::string frame_start(ColourDepth depth) {
         case ColourDepth::monochrome: break;
     }
     return std::string(RESET);
-}
-
-std::string foreground(pc::Rgb c, ColourDepth depth) {
-    std::string out;
-    if (depth == ColourDepth::monochrome) return out;
-    out = "\x1b[";
-    if (depth == ColourDepth::direct) {
-        out += "38;2;";
-        append_number(out, c.r);
-        out += ';';
-        append_number(out, c.g);
-        out += ';';
-        append_number(out, c.b);
-    } else if (depth == ColourDepth::xterm256) {
-        out += "38;5;";
-        append_number(out, nearest_xterm256(c));
-    } else {
-        const int ansi = nearest_ansi16(c);
-        append_number(out, ansi < ANSI_NORMAL_COUNT ? ANSI_FOREGROUND + ansi
-                                                    : ANSI_BRIGHT_FOREGROUND + ansi - ANSI_NORMAL_COUNT);
-    }
-    out += 'm';
-    return out;
 }
 
 struct Cell {
@@ -121,7 +95,7 @@ std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, con
                               : Picture{};
     const std::array<bool, 16> ink = ink_indices(screen.palette);
     std::array<std::string, 16> colours;
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = foreground(screen.palette[i], depth);
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = foreground(screen.palette[i], depth, BrightAs::bright_colour);
 
     std::string out = frame_start(depth);
     std::vector<Cell> cells(static_cast<std::size_t>(drawn ? placement.cells.columns : 0));

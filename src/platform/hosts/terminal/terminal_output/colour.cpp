@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "escape.h"
+
 namespace term {
 
 namespace {
@@ -69,6 +71,37 @@ int nearest_xterm256(pc::Rgb colour) {
         if (d < best_distance) best = i, best_distance = d;
     }
     return best;
+}
+
+std::string foreground(pc::Rgb c, ColourDepth depth, BrightAs bright) {
+    constexpr int ANSI_NORMAL_COUNT = 8, ANSI_FOREGROUND = 30, ANSI_BRIGHT_FOREGROUND = 90;
+    constexpr int BOLD = 1, NORMAL_INTENSITY = 22;
+    std::string out;
+    if (depth == ColourDepth::monochrome) return out;
+    out = "\x1b[";
+    if (depth == ColourDepth::direct) {
+        out += "38;2;";
+        append_number(out, c.r);
+        out += ';';
+        append_number(out, c.g);
+        out += ';';
+        append_number(out, c.b);
+    } else if (depth == ColourDepth::xterm256) {
+        out += "38;5;";
+        append_number(out, nearest_xterm256(c));
+    } else {
+        const int ansi = nearest_ansi16(c);
+        const bool bright_one = ansi >= ANSI_NORMAL_COUNT;
+        if (bright == BrightAs::bold) {
+            append_number(out, bright_one ? BOLD : NORMAL_INTENSITY);
+            out += ';';
+            append_number(out, ANSI_FOREGROUND + ansi % ANSI_NORMAL_COUNT);
+        } else {
+            append_number(out, bright_one ? ANSI_BRIGHT_FOREGROUND + ansi - ANSI_NORMAL_COUNT : ANSI_FOREGROUND + ansi);
+        }
+    }
+    out += 'm';
+    return out;
 }
 
 }  // namespace term

@@ -21,6 +21,15 @@ enum class ColourDepth {
 // (the ANSI black for 16 colours and for monochrome).
 std::string_view black_background(ColourDepth depth);
 
+// How a 16-colour terminal is asked for a bright colour: as one of its
+// bright colours, or as the normal colour in bold, which every one of them
+// shows brighter.
+enum class BrightAs { bright_colour, bold };
+
+// Sets `colour` as the foreground in the depth's terms; nothing for
+// monochrome, whose foreground is the terminal's own.
+std::string foreground(pc::Rgb colour, ColourDepth depth, BrightAs bright);
+
 // A grey every terminal with colour shows: the PC's light grey.
 inline constexpr pc::Rgb GREY{0xAA, 0xAA, 0xAA};
 

@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::string_view ERASE_LINE = "\x1b[2K", RESET = "\x1b[0m";
 constexpr char FIRST_PRINTABLE = ' ', LAST_PRINTABLE = '~', UNSHOWN = '?';
-constexpr int ANSI_NORMAL_COUNT = 8;
-constexpr int ANSI_FOREGROUND = 30;
-constexpr int BOLD = 1, NORMAL_INTENSITY = 22;
 
 struct Line {
     std::string text;
@@ -32,35 +29,11 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-std::string colour_attributes(pc::Rgb c, ColourDepth depth) {
-    std::string out;
-    if (depth == ColourDepth::monochrome) return out;
-    out = "\x1b[";
-    if (depth == ColourDepth::direct) {
-        out += "38;2;";
-        append_number(out, c.r);
-        out += ';';
-        append_number(out, c.g);
-        out += ';';
-        append_number(out, c.b);
-    } else if (depth == ColourDepth::xterm256) {
-        out += "38;5;";
-        append_number(out, nearest_xterm256(c));
-    } else {
-        const int ansi = nearest_ansi16(c);
-        append_number(out, ansi < ANSI_NORMAL_COUNT ? NORMAL_INTENSITY : BOLD);
-        out += ';';
-        append_number(out, ANSI_FOREGROUND + ansi % ANSI_NORMAL_COUNT);
-    }
-    out += 'm';
-    return out;
-}
-
 std::vector<Line> lines_of(const pc::Screen& screen, int width, ColourDepth depth) {
     std::vector<Line> lines;
     for (const pc::ShownText& shown : screen.texts) {
         const std::string colour =
-            colour_attributes(screen.palette[static_cast<std::size_t>(shown.colour) % screen.palette.size()], depth);
+            foreground(screen.palette[static_cast<std::size_t>(shown.colour) % screen.palette.size()], depth, BrightAs::bold);
         for (std::string& piece : wrap_line(shown.text, width)) lines.push_back({std::move(piece), colour});
     }
     return lines;
