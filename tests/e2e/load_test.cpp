@@ -142,15 +142,6 @@ std::string key_burst(int count) {
     return burst;
 }
 
-testing::AssertionResult ends_on_esc(PtySession& session) {
-    const std::size_t before_esc = session.output().size();
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) return testing::AssertionFailure() << "no exit 0 on Esc";
-    session.read_for(milliseconds(50));
-    return restored(session, before_esc);
-}
-
 TEST(Load, KeysInOneBurstGiveExactlyThatManySayingsInOrder) {
     std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
     ASSERT_TRUE(run) << "no run started and drew within one second";

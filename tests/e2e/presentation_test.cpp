@@ -128,13 +128,7 @@ TEST_P(TextTerminal, ShowsTheSayingAsTextCentredInTheCells) {
     ASSERT_TRUE(session.wait_until([&] { return frames_whole(session.output()); }));
     EXPECT_TRUE(centred_text(session.output(), c.columns, c.rows));
     EXPECT_FALSE(has_block_characters(session.output()));
-    const std::size_t before_esc = session.output().size();
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    session.read_for(milliseconds(50));
-    EXPECT_TRUE(restored(session, before_esc));
+    EXPECT_TRUE(ends_on_esc(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TextTerminal, testing::Values(

@@ -69,13 +69,7 @@ TEST_P(RepliesInPieces, GiveNoKeyAndNoEnd) {
     EXPECT_FALSE(session.wait_for_status(ALL_DELIVERED)) << "the program ended on its own";
     ASSERT_TRUE(session.wait_until_idle());
     EXPECT_EQ(session.frames(), 1) << "a piece of a reply was taken for a key";
-    const std::size_t before_esc = session.output().size();
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    session.read_for(milliseconds(50));
-    EXPECT_TRUE(restored(session, before_esc));
+    EXPECT_TRUE(ends_on_esc(session));
 }
 
 // Esc while the pieces still come: the program ends, and takes the rest of

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <string.h>
 #include <termios.h>
 
 #include <charconv>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +70,16 @@ inline testing::AssertionResult restored(const PtySession& session, std::size_t 
     if (pushed && (pop == std::string_view::npos || pop > after.rfind(ALTERNATE_SCREEN_OFF)))
         return testing::AssertionFailure() << "kitty keyboard not popped before leaving the alternate screen";
     return testing::AssertionSuccess();
+}
+
+// Esc ends the run with status 0 and the terminal as the user had it.
+inline testing::AssertionResult ends_on_esc(PtySession& session) {
+    const std::size_t before_esc = session.output().size();
+    session.send("\x1b");
+    const auto status = session.wait_for_status();
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) return testing::AssertionFailure() << "no exit 0 on Esc";
+    session.read_for(std::chrono::milliseconds(50));
+    return restored(session, before_esc);
 }
 
 // Whether any SGR sequence in `output` sets a foreground colour.
