@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -38,12 +39,6 @@ const char* name_of(Moment moment) {
 
 void PrintTo(Moment moment, std::ostream* out) { *out << name_of(moment); }
 
-// Keys enough to keep the program drawing sayings well past the fault.
-constexpr int BURST_KEYS = 10000;
-// The fault comes this long after the burst, the program at work on it.
-constexpr milliseconds INTO_THE_BURST{5};
-constexpr int BURST_OVER_LOOKS = 5;
-
 PtySetup large_kitty_terminal() {
     PtySetup setup = setup_for(Persona::kitty);
     setup.columns = 200;
@@ -53,28 +48,61 @@ PtySetup large_kitty_terminal() {
     return setup;
 }
 
-// Brings the program, showing its first saying, to `moment`; the fault is
-// to come at once.
-testing::AssertionResult bring_to(PtySession& session, Moment moment, int burst_keys = BURST_KEYS) {
+// Holds the program, stopped from outside, in the middle of a burst of keys
+// typed ahead: it stops with keys still unread. A fault made while it stands
+// meets it at work on the burst as soon as it runs again.
+testing::AssertionResult hold_in_burst(PtySession& session) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (std::chrono::steady_clock::now() < deadline) {
+        session.fill_input('a');
+        session.signal(SIGSTOP);
+        const auto stopped = session.wait_for_stop_or_end();
+        if (!stopped || !WIFSTOPPED(*stopped)) return testing::AssertionFailure() << "the program did not stop";
+        if (session.unread_input() > 0) return testing::AssertionSuccess();
+        session.signal(SIGCONT);
+    }
+    return testing::AssertionFailure() << "the program was never held with keys unread";
+}
+
+// Brings the program, showing its first saying, to `moment` and makes the
+// fault there.
+testing::AssertionResult fault_at(PtySession& session, Moment moment, const std::function<void()>& fault) {
     switch (moment) {
     case Moment::waiting: break;
     case Moment::taking_keys:
-        session.send(std::string(static_cast<std::size_t>(burst_keys), 'a'));
-        session.read_for(INTO_THE_BURST);
-        // Keys still unread, or the program awake on those it has read. (A
-        // single look at it asleep with nothing unread proves nothing: the
-        // system may not have handed it the next keys yet, or it waits for
-        // the terminal to take a frame. Over after a few such looks.)
-        for (int look = 1; session.unread_input() == 0 && session.program_sleeps(); ++look) {
-            if (look == BURST_OVER_LOOKS) return testing::AssertionFailure() << "the burst was over before the fault";
-            session.read_for(milliseconds(1));
-        }
-        break;
+        if (testing::AssertionResult held = hold_in_burst(session); !held) return held;
+        fault();
+        session.signal(SIGCONT);
+        return testing::AssertionSuccess();
     case Moment::stuck_writing:
         if (session.stop_reading_until_stuck("a") == 0) return testing::AssertionFailure() << "the program never got stuck";
         break;
     }
+    fault();
     return testing::AssertionSuccess();
+}
+
+// A stop cannot wait for the program to run again (a continue drops it):
+// the stop comes right after the continue, and counts as made in the burst
+// when the program had not yet read all the keys it was held with.
+// `before` is where the output stood just before it.
+testing::AssertionResult stop_in_burst(PtySession& session, int stop_signal, std::size_t& before) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (testing::AssertionResult held = hold_in_burst(session); !held) return held;
+        if (!session.take_all_output()) return testing::AssertionFailure() << "the output was not read back";
+        before = session.output().size();
+        const int unread = session.unread_input();
+        const long long read_before = session.program_bytes_read();
+        session.signal(SIGCONT);
+        session.signal(stop_signal);
+        const auto stopped = session.wait_for_stop_or_end();
+        if (!stopped || !WIFSTOPPED(*stopped) || WSTOPSIG(*stopped) != stop_signal)
+            return testing::AssertionFailure() << "the program did not stop by that signal";
+        if (session.program_bytes_read() - read_before < unread) return testing::AssertionSuccess();
+        session.signal(SIGCONT);
+    }
+    return testing::AssertionFailure() << "the stop never came within the burst";
 }
 
 struct SignalCase {
@@ -94,13 +122,12 @@ TEST_P(SignalWhileBusy, RestoresTheTerminalAndEndsByThatSignal) {
     PtySession session(large_kitty_terminal());
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
     const std::size_t before = session.output().size();
-    ASSERT_TRUE(bring_to(session, GetParam().moment));
-    session.signal(GetParam().signal);
-    const auto status = session.wait_for_status();
+    ASSERT_TRUE(fault_at(session, GetParam().moment, [&] { session.signal(GetParam().signal); }));
+    const auto status = session.wait_for_stop_or_end();
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFSIGNALED(*status)) << "status " << *status << ", output: " << session.standard_output();
     EXPECT_EQ(WTERMSIG(*status), GetParam().signal);
-    session.read_for(milliseconds(50));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before));
 }
 
@@ -118,32 +145,29 @@ class StopWhileBusy : public testing::TestWithParam<SignalCase> {};
 TEST_P(StopWhileBusy, RestoresBeforeStoppingAndWorksOnAfterContinue) {
     PtySession session(large_kitty_terminal());
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
-    const std::size_t before_stop = session.output().size();
-    ASSERT_TRUE(bring_to(session, GetParam().moment));
-    session.signal(GetParam().signal);
-    const auto stopped = session.wait_for_status();
-    ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
-    EXPECT_EQ(WSTOPSIG(*stopped), GetParam().signal);
-    session.read_for(milliseconds(50));
+    std::size_t before_stop = session.output().size();
+    if (GetParam().moment == Moment::taking_keys) {
+        ASSERT_TRUE(stop_in_burst(session, GetParam().signal, before_stop));
+    } else {
+        ASSERT_TRUE(fault_at(session, GetParam().moment, [&] { session.signal(GetParam().signal); }));
+        const auto stopped = session.wait_for_stop_or_end();
+        ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+        EXPECT_EQ(WSTOPSIG(*stopped), GetParam().signal);
+    }
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before_stop));
 
     const std::size_t before_continue = session.output().size();
     session.signal(SIGCONT);
     const auto continued = session.wait_for_status();
     ASSERT_TRUE(continued && WIFCONTINUED(*continued));
-    ASSERT_TRUE(session.wait_until_idle());
-    EXPECT_NE(session.output().find(ALTERNATE_SCREEN_ON, before_continue), std::string::npos);
-    EXPECT_TRUE(raw_modes(session.modes()));
+    EXPECT_TRUE(session.wait_until([&] {
+        return session.output().find(ALTERNATE_SCREEN_ON, before_continue) != std::string::npos && raw_modes(session.modes());
+    })) << "the screen and the modes were not taken back";
     const std::size_t before_key = session.output().size();
     session.send("a");
     EXPECT_TRUE(session.wait_for_output(FRAME_END, before_key));
-    const std::size_t before_esc = session.output().size();
-    session.send(esc_bytes(Persona::kitty));
-    const auto ended = session.wait_for_status();
-    ASSERT_TRUE(ended && WIFEXITED(*ended));
-    EXPECT_EQ(WEXITSTATUS(*ended), 0);
-    session.read_for(milliseconds(50));
-    EXPECT_TRUE(restored(session, before_esc));
+    EXPECT_TRUE(ends_on_esc(session, esc_bytes(Persona::kitty)));
 }
 
 constexpr int STOP_SIGNALS[] = {SIGTSTP, SIGTTIN, SIGTTOU};
@@ -154,16 +178,19 @@ class ClosedTerminal : public testing::TestWithParam<Moment> {};
 // Ends within this long, using at most this much processor time meanwhile.
 constexpr milliseconds HANG_UP_END{1000};
 constexpr std::chrono::microseconds HANG_UP_PROCESSOR_TIME{200000};
-// Keys that would take the program well over that time to draw.
-constexpr int HANG_UP_BURST_KEYS = 50000;
 
 TEST_P(ClosedTerminal, EndsTheProgramAsAHangUpWithinASecondWithoutSpinning) {
     PtySession session(large_kitty_terminal());
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
-    ASSERT_TRUE(bring_to(session, GetParam(), HANG_UP_BURST_KEYS));
-    const std::chrono::microseconds used = session.processor_time();
-    session.hang_up();
-    const auto status = session.wait_for_status(HANG_UP_END);
+    std::chrono::microseconds used{};
+    std::chrono::steady_clock::time_point closed;
+    ASSERT_TRUE(fault_at(session, GetParam(), [&] {
+        used = session.processor_time();
+        closed = std::chrono::steady_clock::now();
+        session.hang_up();
+    }));
+    const auto left = closed + HANG_UP_END - std::chrono::steady_clock::now();
+    const auto status = session.wait_for_stop_or_end(std::chrono::duration_cast<milliseconds>(left));
     const std::chrono::microseconds spent = session.processor_time() - used;
     RecordProperty("processor_us_after_hang_up", static_cast<int>(spent.count()));
     EXPECT_LT(spent, HANG_UP_PROCESSOR_TIME);
@@ -214,26 +241,27 @@ void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
 class LateReplies : public testing::TestWithParam<WayOut> {};
 
-// The replies come this long after the queries: late, but within the two
-// seconds the program expects them for.
-constexpr milliseconds REPLIES_LATE{1500};
-constexpr milliseconds LEAVING{50};
-
+// The replies are held back until the program, its first saying shown long
+// after it stopped waiting for them, is on its way out.
 TEST_P(LateReplies, DoNotReachTheShellAfterTheProgramLeaves) {
     PtySetup setup = setup_for(Persona::kitty);
     setup.reply_delay = PATIENCE;
     PtySession session(setup);
-    ASSERT_TRUE(session.wait_for_output("\x1b[c"));
-    const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
+    ASSERT_TRUE(session.replies_held());
     const std::size_t before = session.output().size();
     if (GetParam().signal == 0) {
+        const long long read_before = session.program_bytes_read();
         session.send("\x1b");
+        // Taken and waited on, or (should it not wait) taken and done with.
+        ASSERT_TRUE(session.wait_until([&] {
+            return session.program_ended() ||
+                   (session.program_bytes_read() > read_before && session.unread_input() == 0 && session.program_sleeps());
+        }));
     } else {
         session.signal(GetParam().signal);
         ASSERT_TRUE(session.wait_for_output(ALTERNATE_SCREEN_OFF, before));
     }
-    session.read_for(std::chrono::duration_cast<milliseconds>(REPLIES_LATE - (std::chrono::steady_clock::now() - asked)));
     session.send_held_replies();
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status);
@@ -241,9 +269,9 @@ TEST_P(LateReplies, DoNotReachTheShellAfterTheProgramLeaves) {
     if (GetParam().signal == 0) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     }
-    session.read_for(LEAVING);
+    EXPECT_EQ(session.left_for_the_shell(), "");
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before));
-    EXPECT_EQ(session.unread_input(), 0);
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
 }
 

@@ -6,18 +6,18 @@
 // runtime's generator (the C standard's example) with the low 16 bits of the
 // time in seconds at its start, and for each screen draws saying
 // rand() % 95 in colour rand() % 64 (a multiple of 8, which has no
-// two-thirds component, moved on by 3). A run that starts and draws its
-// first frame within one second of the test's clock has that second as its
-// seed. Keys typed one at a time, each waiting for its frame, give the frames
-// of the screens seen; a later screen alike at the same size must be the very
-// same frame. The typed frames also check this model: a screen seen again
-// gives the same frame, a new one a different frame.
+// two-thirds component, moved on by 3). The run's clock is pinned, so its
+// seed is known. Keys typed one at a time, each waiting for its frame, give
+// the frames of the screens seen; a later screen alike at the same size must
+// be the very same frame. The typed frames also check this model: a screen
+// seen again gives the same frame, a new one a different frame.
 //
-// A frame is drawn only when no key waits, so after a burst the screen is
-// compared once the program is idle: every key taken, no frame half written,
-// the program asleep. The Esc comes after that, as the burst's last key: an
-// Esc inside the burst would end the program before it drew the last screen.
+// A frame is drawn only when no key waits, so after a burst the screen due
+// is waited for; the Esc comes after it, as the burst's last key (an Esc
+// inside the burst would end the program before it drew the last screen),
+// and the screen due must still be the last one drawn.
 #include <signal.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -36,7 +36,6 @@
 namespace e2e {
 namespace {
 
-using clock = std::chrono::steady_clock;
 
 constexpr int BURST_KEYS = 10000;
 // Far more than the burst takes; reached only when keys go missing.
@@ -44,7 +43,6 @@ constexpr milliseconds BURST_PATIENCE{60000};
 constexpr int SAYING_COUNT = 95;
 constexpr int COLOUR_COUNT = 64, COLOUR_STEP = 8, COLOUR_NUDGE = 3;
 constexpr unsigned SEED_BITS = 0xFFFF;
-constexpr int SEED_ATTEMPTS = 3;
 // Typed keys needed before the screen due after a burst was seen: about 90
 // are expected among the 95 x 56 screens; this many fail with odds of about
 // one in three million.
@@ -81,15 +79,31 @@ struct KnownRun {
     ScreenOrder order;
 };
 
-// Starts the program until its first frame falls in the second it started.
-std::optional<KnownRun> start_with_known_order(const PtySetup& setup) {
-    for (int attempt = 0; attempt < SEED_ATTEMPTS; ++attempt) {
-        const std::time_t start = std::time(nullptr);
-        auto session = std::make_unique<PtySession>(setup);
-        if (!session->wait_for_output(FRAME_END)) return std::nullopt;
-        if (std::time(nullptr) == start) return KnownRun{std::move(session), ScreenOrder(start)};
+// The program's calendar clock, pinned by libfaketime (the monotonic clock
+// it waits by is left running): the seed is known before it starts.
+constexpr std::time_t PINNED_TIME = 1798761600;  // 2027-01-01 00:00:00 UTC
+constexpr const char* PINNED_DATE = "FAKETIME=2027-01-01 00:00:00";
+
+std::optional<std::string> faketime_library() {
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib"}) {
+        const std::string path = std::string(folder) + "/faketime/libfaketime.so.1";
+        if (::access(path.c_str(), R_OK) == 0) return path;
     }
     return std::nullopt;
+}
+
+// Starts the program with its clock pinned.
+std::optional<KnownRun> start_with_known_order(PtySetup setup) {
+    const std::optional<std::string> library = faketime_library();
+    if (!library) {
+        ADD_FAILURE() << "libfaketime is not installed";
+        return std::nullopt;
+    }
+    setup.environment.insert(setup.environment.end(),
+                             {"LD_PRELOAD=" + *library, PINNED_DATE, "TZ=UTC", "FAKETIME_DONT_FAKE_MONOTONIC=1"});
+    auto session = std::make_unique<PtySession>(setup);
+    if (!session->wait_for_output(FRAME_END)) return std::nullopt;
+    return KnownRun{std::move(session), ScreenOrder(PINNED_TIME)};
 }
 
 PtySetup sixel_terminal(int columns, int rows) {
@@ -142,9 +156,23 @@ std::string key_burst(int count) {
     return burst;
 }
 
+// The program comes to show `frame` (it draws only once no key waits, so
+// that is the screen after the last key); Esc then ends it with `frame` the
+// last one drawn, every frame whole.
+testing::AssertionResult shows_at_last(PtySession& session, const std::string& frame, milliseconds limit = PATIENCE) {
+    if (!session.wait_until([&] { return last_frame(session.output()) == frame; }, limit))
+        return testing::AssertionFailure() << "another screen was shown";
+    const std::size_t shown = session.output().size();
+    if (testing::AssertionResult ended = ends_on_esc(session); !ended) return ended;
+    if (!frames_whole(session.output())) return testing::AssertionFailure() << "a frame was cut";
+    if (session.output().find(FRAME_START, shown) != std::string::npos)
+        return testing::AssertionFailure() << "another screen came after it";
+    return testing::AssertionSuccess();
+}
+
 TEST(Load, KeysInOneBurstGiveExactlyThatManySayingsInOrder) {
     std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
-    ASSERT_TRUE(run) << "no run started and drew within one second";
+    ASSERT_TRUE(run) << "no run started and drew";
     PtySession& session = *run->session;
     Typist typist(*run);
     do {
@@ -153,13 +181,8 @@ TEST(Load, KeysInOneBurstGiveExactlyThatManySayingsInOrder) {
     } while (!typist.seen(run->order.at(typist.position() + BURST_KEYS)));
     const int last = typist.position() + BURST_KEYS;
 
-    const auto start = clock::now();
     session.send(key_burst(BURST_KEYS));
-    ASSERT_TRUE(session.wait_until_idle(BURST_PATIENCE));
-    RecordProperty("burst_ms", static_cast<int>(std::chrono::duration_cast<milliseconds>(clock::now() - start).count()));
-    EXPECT_TRUE(frames_whole(session.output()));
-    EXPECT_EQ(last_frame(session.output()), typist.frame_of(run->order.at(last))) << "not the screen at " << last;
-    EXPECT_TRUE(ends_on_esc(session));
+    EXPECT_TRUE(shows_at_last(session, typist.frame_of(run->order.at(last)), BURST_PATIENCE)) << "not the screen at " << last;
 }
 
 // Far more keys at once than the program holds (it stops reading the
@@ -178,7 +201,7 @@ TEST(Load, AFloodOfKeysIsTakenWholeAndInOrder) {
     int keys = 0;
     const std::string flood = key_flood(FLOOD_BYTES, keys);
     std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
-    ASSERT_TRUE(run) << "no run started and drew within one second";
+    ASSERT_TRUE(run) << "no run started and drew";
     PtySession& session = *run->session;
     Typist typist(*run);
     do {
@@ -187,13 +210,8 @@ TEST(Load, AFloodOfKeysIsTakenWholeAndInOrder) {
     } while (!typist.seen(run->order.at(typist.position() + keys)));
     const int last = typist.position() + keys;
 
-    const auto start = clock::now();
     session.send(flood);
-    ASSERT_TRUE(session.wait_until_idle(FLOOD_PATIENCE));
-    RecordProperty("flood_ms", static_cast<int>(std::chrono::duration_cast<milliseconds>(clock::now() - start).count()));
-    EXPECT_TRUE(frames_whole(session.output()));
-    EXPECT_EQ(last_frame(session.output()), typist.frame_of(run->order.at(last))) << "not the screen at " << last;
-    EXPECT_TRUE(ends_on_esc(session));
+    EXPECT_TRUE(shows_at_last(session, typist.frame_of(run->order.at(last)), FLOOD_PATIENCE)) << "not the screen at " << last;
 }
 
 // An Esc at the end of a flood is not lost while the program holds keys back.
@@ -207,7 +225,7 @@ TEST(Load, AnEscAfterAFloodEndsTheProgramInItsTurn) {
     const auto status = session.wait_for_status(FLOOD_PATIENCE);
     ASSERT_TRUE(status && WIFEXITED(*status)) << "no exit after the flood's Esc";
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    session.read_for(milliseconds(50));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before));
 }
 
@@ -228,25 +246,26 @@ TEST(Load, AHundredResizesEndWithThePictureForTheLastSize) {
         session.signal(SIGWINCH);
         session.read_for(milliseconds(1));
     }
+    // However many of them it drew (a busy machine may hand it all the
+    // resizes at once), the program ends up idle, showing the first picture.
     ASSERT_TRUE(session.wait_until_idle());
-    EXPECT_TRUE(frames_whole(session.output()));
-    EXPECT_GT(session.frames(), 1);
-    EXPECT_EQ(placed_picture(last_frame(session.output())), first_picture);
+    EXPECT_EQ(placed_picture(last_frame(session.output())), first_picture) << "not the picture for the last size";
+    const std::size_t shown = session.output().size();
     EXPECT_TRUE(ends_on_esc(session));
+    EXPECT_TRUE(frames_whole(session.output()));
+    EXPECT_EQ(session.output().find(FRAME_START, shown), std::string::npos) << "another picture came after it";
 }
 
 TEST(Load, AReaderSlowerThanTheProgramLosesNothing) {
-    constexpr milliseconds STALL{1000};
     constexpr int TYPED_FIRST = 30;
     // About 180 unread keys are expected before a screen seen comes up.
     constexpr int MOST_UNREAD_KEYS = 3000;
     std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
-    ASSERT_TRUE(run) << "no run started and drew within one second";
+    ASSERT_TRUE(run) << "no run started and drew";
     PtySession& session = *run->session;
     Typist typist(*run);
     while (typist.position() <= TYPED_FIRST) ASSERT_TRUE(typist.type_one());
 
-    const auto stall_start = clock::now();
     int keys = session.stop_reading_until_stuck("a");
     ASSERT_GT(keys, 0) << "the program never had to wait for the terminal";
     // More keys, still unread, up to a screen seen before.
@@ -254,12 +273,8 @@ TEST(Load, AReaderSlowerThanTheProgramLosesNothing) {
         ASSERT_LT(keys, MOST_UNREAD_KEYS);
         session.send("a");
     }
-    session.stop_reading_for(std::chrono::duration_cast<milliseconds>(STALL - (clock::now() - stall_start)));
-    ASSERT_TRUE(session.wait_until_idle());
-    EXPECT_TRUE(frames_whole(session.output()));
     const int last = typist.position() + keys;
-    EXPECT_EQ(last_frame(session.output()), typist.frame_of(run->order.at(last))) << "not the screen at " << last;
-    EXPECT_TRUE(ends_on_esc(session));
+    EXPECT_TRUE(shows_at_last(session, typist.frame_of(run->order.at(last)))) << "not the screen at " << last;
 }
 
 }  // namespace

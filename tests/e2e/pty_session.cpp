@@ -28,7 +28,8 @@ namespace {
 // Well over the time the program waits for the rest of a key sequence, and
 // over the time the system may take to hand on keys already written.
 constexpr milliseconds IDLE_CONFIRMATION{100};
-constexpr milliseconds IDLE_POLL{10};
+// Between looks at the program's state while waiting on it.
+constexpr milliseconds STATE_POLL{10};
 // Between looks at the program while the output is left unread.
 constexpr milliseconds STUCK_CHECK{5};
 
@@ -199,10 +200,20 @@ void PtySession::pump(milliseconds limit) {
 
 void PtySession::take_output() {
     std::array<char, 65536> buffer;
+    const std::size_t old_size = output_.size();
     for (;;) {
         const ssize_t n = ::read(master_, buffer.data(), buffer.size());
         if (n <= 0) break;
         output_.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    if (!mark_.empty()) {
+        // The mark may have come in the middle of one of the program's
+        // writes, which the system hands on in pieces.
+        const std::size_t at = output_.find(mark_, old_size >= mark_.size() ? old_size - mark_.size() : 0);
+        if (at != std::string::npos) {
+            output_.erase(at, mark_.size());
+            mark_.clear();
+        }
     }
     const std::string replies = answer_queries(persona_, output_, scanned_, replies_instead_);
     if (replies.empty()) return;
@@ -228,7 +239,8 @@ bool PtySession::wait_until(const std::function<bool()>& done, milliseconds limi
     while (!done()) {
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - clock::now());
         if (left.count() <= 0) return false;
-        pump(left);
+        // Looked at again now and then: the program's state changes unseen.
+        pump(std::min(left, STATE_POLL));
     }
     return true;
 }
@@ -249,7 +261,7 @@ bool PtySession::wait_until_idle(milliseconds limit) {
     const auto deadline = clock::now() + limit;
     const auto settled = [&] { return unread_input() == 0 && !frame_open() && program_sleeps(); };
     while (clock::now() < deadline) {
-        pump(IDLE_POLL);
+        pump(STATE_POLL);
         if (!settled()) continue;
         const std::size_t seen = output_.size();
         read_for(IDLE_CONFIRMATION);
@@ -258,14 +270,25 @@ bool PtySession::wait_until_idle(milliseconds limit) {
     return false;
 }
 
+bool PtySession::take_all_output(milliseconds limit) {
+    mark_ = "<output mark " + std::to_string(++marks_) + ">";
+    const std::string mark = mark_;
+    if (::write(slave_, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) return false;
+    return wait_until([&] { return mark_.empty(); }, limit);
+}
+
 void PtySession::stop_reading_for(milliseconds time) { std::this_thread::sleep_for(time); }
 
 void PtySession::stop_reading() { reading_ = false; }
 
 int PtySession::stop_reading_until_stuck(std::string_view key, milliseconds limit) {
+    return stop_reading_until_stuck([&] { send(key); }, limit);
+}
+
+int PtySession::stop_reading_until_stuck(const std::function<void()>& act, milliseconds limit) {
     const auto deadline = clock::now() + limit;
     for (int typed = 1; clock::now() < deadline; ++typed) {
-        send(key);
+        act();
         // Each key's frame adds to the output; once the program sleeps it has
         // either written all of it, or waits for the terminal to take it.
         do {
@@ -288,6 +311,38 @@ void PtySession::send(std::string_view keys) {
             return;
         }
     }
+}
+
+void PtySession::fill_input(char key) {
+    const std::string keys(4096, key);
+    for (;;) {
+        const ssize_t n = ::write(master_, keys.data(), keys.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < static_cast<ssize_t>(keys.size())) return;
+        // The program may be writing a frame meanwhile; a terminal reads it.
+        if (reading_) take_output();
+    }
+}
+
+std::string PtySession::left_for_the_shell(milliseconds limit) {
+    send_held_replies();
+    // A line of its own after everything typed: once it is read back, all
+    // before it has been read too.
+    const std::string mark = "<input mark " + std::to_string(++marks_) + ">";
+    const std::string line = mark + "\n";
+    send(line);
+    std::string input;
+    const auto deadline = clock::now() + limit;
+    while (input.find(line) == std::string::npos && clock::now() < deadline) {
+        const auto left = std::chrono::ceil<milliseconds>(deadline - clock::now());
+        pollfd p{slave_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        std::array<char, 4096> buffer;
+        const ssize_t n = ::read(slave_, buffer.data(), buffer.size());
+        if (n > 0) input.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    const std::size_t at = input.find(line);
+    return at == std::string::npos ? input + "<no mark>" : input.substr(0, at);
 }
 
 void PtySession::send_held_replies() {
@@ -318,6 +373,15 @@ std::optional<int> PtySession::wait_for_status(milliseconds limit) {
     const int status = statuses_.front();
     statuses_.erase(statuses_.begin());
     return status;
+}
+
+std::optional<int> PtySession::wait_for_stop_or_end(milliseconds limit) {
+    const auto deadline = clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - clock::now());
+        const std::optional<int> status = wait_for_status(std::max(left, milliseconds(0)));
+        if (!status || !WIFCONTINUED(*status)) return status;
+    }
 }
 
 void PtySession::hang_up() {
@@ -367,6 +431,16 @@ std::chrono::microseconds PtySession::processor_time() const {
 bool PtySession::program_sleeps() const {
     const std::vector<std::string> fields = process_status(program_);
     return !fields.empty() && fields[STATE_FIELD] == "S";
+}
+
+long long PtySession::program_bytes_read() const {
+    std::ifstream file("/proc/" + std::to_string(program_) + "/io");
+    for (std::string name; file >> name;) {
+        long long value = 0;
+        file >> value;
+        if (name == "rchar:") return value;
+    }
+    return -1;
 }
 
 std::string PtySession::standard_output() { return ended_ ? read_all(stdout_pipe_) : std::string(); }

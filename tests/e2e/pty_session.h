@@ -60,6 +60,9 @@ public:
     bool wait_for_output(std::string_view text, std::size_t from = 0, milliseconds limit = PATIENCE);
     // Reads for a while, for a check that nothing more comes.
     void read_for(milliseconds time);
+    // Reads until everything the program has written so far is in
+    // output(): a mark written to the terminal after it is read back.
+    bool take_all_output(milliseconds limit = PATIENCE);
     // Reads until the program has taken every key sent and drawn what it
     // shows: no input is left unread, no frame is half written, the program
     // sleeps, and all stays so for longer than the program waits for the
@@ -76,14 +79,24 @@ public:
     // output and the program sleeps. Returns how many keys were typed; 0 when
     // it never got stuck in time.
     int stop_reading_until_stuck(std::string_view key, milliseconds limit = PATIENCE);
+    // The same with `act` (a resize, say) in place of typing a key.
+    int stop_reading_until_stuck(const std::function<void()>& act, milliseconds limit = PATIENCE);
     // The terminal takes no more output until it is read.
     bool output_full() const;
 
     // Types `keys`; while the terminal's input is full, the output is read
     // meanwhile, as a terminal does, so a program writing frames is not held.
     void send(std::string_view keys);
+    // Types `key` over and over until the terminal takes no more input.
+    void fill_input(char key);
     // Sends at once the replies a slow line still holds back.
     void send_held_replies();
+    // Whether a slow line still holds replies back.
+    bool replies_held() const { return !replies_due_.empty(); }
+    // Once the program has ended: sends the replies still held back, then
+    // reads the terminal's input as the shell would next, returning what
+    // the shell would get before its own next line.
+    std::string left_for_the_shell(milliseconds limit = PATIENCE);
     void resize(int columns, int rows);
     void signal(int signal_number);
     // The modes of the terminal now, and as they were before the program ran.
@@ -92,6 +105,8 @@ public:
 
     // The program's next state change (a wait status), if one comes in time.
     std::optional<int> wait_for_status(milliseconds limit = PATIENCE);
+    // The program's next stop or end, passing over any continue.
+    std::optional<int> wait_for_stop_or_end(milliseconds limit = PATIENCE);
     // Closes the terminal, as when its window is closed.
     void hang_up();
     pid_t program() const { return program_; }
@@ -100,6 +115,11 @@ public:
     std::chrono::microseconds processor_time() const;
     // The program is asleep (in a wait of any kind), not running.
     bool program_sleeps() const;
+    // The program has ended (its end is known to the harness).
+    bool program_ended() const { return ended_; }
+    // The bytes the program has read so far, from every file it reads, as
+    // the system counts them.
+    long long program_bytes_read() const;
     // What the program wrote to standard output, once it has ended.
     std::string standard_output();
     // Bytes waiting in the terminal's input, unread by anyone.
@@ -127,6 +147,8 @@ private:
     termios initial_modes_{};
     std::string output_;
     std::size_t scanned_ = 0;
+    std::string mark_;  // written to the terminal, not yet read back
+    int marks_ = 0;
     std::vector<int> statuses_;
     std::chrono::microseconds processor_time_at_end_{0};
 };

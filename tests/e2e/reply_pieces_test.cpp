@@ -17,10 +17,8 @@ namespace {
 constexpr milliseconds AFTER_THE_WAIT{250};
 // Longer than a lone ESC is waited for when no reply is due.
 constexpr milliseconds TWO_PACKETS_APART{50};
-// A slow serial line: 40 ms a byte.
+// A slow serial line: 40 ms a byte, longer than a lone ESC is waited for.
 constexpr milliseconds SLOW_LINE{40};
-// By then every piece has come, in each case here.
-constexpr milliseconds ALL_DELIVERED{2500};
 
 std::vector<std::size_t> after_last_escape(std::string_view replies) { return {replies.rfind('\x1b') + 1}; }
 std::vector<std::size_t> after_first_escape(std::string_view) { return {1}; }
@@ -46,9 +44,11 @@ PtySetup pieces_setup(const PiecesCase& c) {
     setup.reply_cuts = c.cuts;
     setup.reply_gap = c.gap;
     setup.reply_delay = c.delay;
-    // xterm's name and device attributes only: 44 bytes, which a slow line
-    // hands on in 1.8 s, within the 2 s the program expects them for.
-    if (c.persona == Persona::xterm_sixel) setup.replies_instead = {{"\x1b[16t", ""}, {"\x1b[18t", ""}, {"\x1b[?2;4;0S", ""}};
+    // Device attributes alone, saying sixel: 9 bytes, which a slow line
+    // hands on in 0.36 s, well within the 2 s the program expects them for.
+    if (c.persona == Persona::xterm_sixel)
+        setup.replies_instead = {{"\x1b[c", "\x1b[?63;4c"}, {"\x1b[>q", ""},        {"\x1b[16t", ""},
+                                 {"\x1b[18t", ""},           {"\x1b[?2;4;0S", ""}};
     return setup;
 }
 
@@ -66,10 +66,10 @@ class RepliesInPieces : public testing::TestWithParam<PiecesCase> {};
 TEST_P(RepliesInPieces, GiveNoKeyAndNoEnd) {
     PtySession session(pieces_setup(GetParam()));
     ASSERT_TRUE(session.wait_for_frames(1));
-    EXPECT_FALSE(session.wait_for_status(ALL_DELIVERED)) << "the program ended on its own";
+    ASSERT_TRUE(session.wait_until([&] { return !session.replies_held(); }));
     ASSERT_TRUE(session.wait_until_idle());
     EXPECT_EQ(session.frames(), 1) << "a piece of a reply was taken for a key";
-    EXPECT_TRUE(ends_on_esc(session));
+    EXPECT_TRUE(ends_on_esc(session)) << "the program ended on its own";
 }
 
 // Esc while the pieces still come: the program ends, and takes the rest of
@@ -81,9 +81,9 @@ TEST_P(RepliesInPieces, DoNotReachTheShellWhenEscComesFirst) {
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status && WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    session.read_for(ALL_DELIVERED);
     EXPECT_TRUE(same_modes(session.modes(), session.initial_modes()));
-    EXPECT_EQ(session.unread_input(), 0);
+    EXPECT_EQ(session.left_for_the_shell(), "");
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frames.h"
 #include "session_checks.h"
 
 namespace e2e {
@@ -70,7 +71,7 @@ TEST_P(EachTerminal, EscEndsWithStatusZeroAndTheTerminalAsItWas) {
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    session.read_for(milliseconds(50));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before_esc));
     EXPECT_EQ(session.standard_output(), "");
 }
@@ -108,11 +109,11 @@ TEST(Keys, KeysTypedAheadAreEachTakenWithOneFrameAfterTheLast) {
     ASSERT_TRUE(session.wait_for_frames(1));
     session.send("abc");
     ASSERT_TRUE(session.wait_for_frames(2));
-    session.read_for(milliseconds(300));
-    EXPECT_EQ(session.frames(), 2);
+    // A frame for each key would come before the Esc is taken.
     session.send("\x1b");
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status && WIFEXITED(*status));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_EQ(session.frames(), 2);
 }
 
@@ -123,6 +124,7 @@ TEST(Keys, AnEscTypedAheadEndsTheProgramInItsTurn) {
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status && WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_EQ(session.frames(), 1);
 }
 
@@ -149,6 +151,7 @@ TEST(Keys, AKeyTypedWhileTheTerminalIsAskedIsKept) {
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status && WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_EQ(session.frames(), 0) << "the Esc was waiting: no frame to show";
 }
 
@@ -161,20 +164,27 @@ TEST(Keys, WaitingForAKeyCostsNoProcessorTime) {
     EXPECT_LE(processor_ticks(session.program()) - before, 1);
 }
 
-// The last sixel image in the output.
-std::string last_sixel(std::string_view output) {
-    const std::size_t start = output.rfind("\x1bP");
-    const std::size_t end = output.find("\x1b\\", start);
-    if (start == std::string_view::npos || end == std::string_view::npos) return {};
-    return std::string(output.substr(start, end - start));
+// The sixel images in `output`, each from its start to its end.
+std::vector<std::string_view> sixel_images(std::string_view output) {
+    std::vector<std::string_view> images;
+    for (std::size_t start = output.find("\x1bP"); start != std::string_view::npos; start = output.find("\x1bP", start + 1)) {
+        const std::size_t end = output.find("\x1b\\", start);
+        if (end == std::string_view::npos) break;
+        images.push_back(output.substr(start, end + 2 - start));
+    }
+    return images;
 }
 
-int count_of(std::string_view output, std::string_view part) {
-    int count = 0;
-    for (std::size_t at = output.find(part); at != std::string_view::npos; at = output.find(part, at + 1)) ++count;
-    return count;
+// An image's size, as its raster attributes give it.
+std::string_view image_size(std::string_view image) {
+    const std::size_t from = image.find('"');
+    return from == std::string_view::npos ? std::string_view() : image.substr(from, image.find('#', from) - from);
 }
 
+// Frames pile up unread until the terminal's buffer is full and the program
+// has to wait in its write; every frame is then drawn whole. The screen is
+// drawn again for each size: once at each with the terminal reading, then
+// over and over while it does not; an image of one size is always the same.
 TEST(Terminal, ASlowReaderLosesNothing) {
     PtySetup setup = setup_for(Persona::xterm_sixel);
     setup.columns = 200;
@@ -182,25 +192,33 @@ TEST(Terminal, ASlowReaderLosesNothing) {
     setup.pixel_width = 1600;
     setup.pixel_height = 960;
     PtySession session(setup);
-    ASSERT_TRUE(session.wait_for_output("\x1b[?2026l"));
-    // Frames pile up unread until the terminal's buffer is full and the
-    // program has to wait in its write.
-    session.stop_reading_for(milliseconds(100));
-    for (int i = 0; i < 12; ++i) {
-        session.send("a");
-        session.stop_reading_for(milliseconds(40));
-    }
-    session.read_for(milliseconds(500));
-    const std::string& out = session.output();
-    ASSERT_EQ(count_of(out, "\x1b[?2026h"), count_of(out, "\x1b[?2026l"));
-    const std::string shown = last_sixel(out);
-    // The same saying drawn again at the same size is the same image.
+    ASSERT_TRUE(session.wait_for_frames(1));
+    ASSERT_TRUE(session.wait_for_output(FRAME_END));
     session.resize(100, 40);
-    ASSERT_TRUE(session.wait_for_frames(session.frames() + 1));
+    ASSERT_TRUE(session.wait_until([&] { return session.frames() == 2 && frames_whole(session.output()); }));
     session.resize(200, 60);
-    ASSERT_TRUE(session.wait_for_frames(session.frames() + 1));
-    ASSERT_TRUE(session.wait_until([&] { return count_of(session.output(), "\x1b[?2026h") == count_of(session.output(), "\x1b[?2026l"); }));
-    EXPECT_EQ(last_sixel(session.output()), shown);
+    ASSERT_TRUE(session.wait_until([&] { return session.frames() == 3 && frames_whole(session.output()); }));
+    const std::string reading(session.output());
+    const std::vector<std::string_view> drawn = sixel_images(reading);
+    ASSERT_EQ(drawn.size(), 3u);
+    ASSERT_EQ(drawn[0], drawn[2]);
+    ASSERT_NE(image_size(drawn[0]), image_size(drawn[1]));
+
+    bool large = true;
+    const int resizes = session.stop_reading_until_stuck([&] {
+        large = !large;
+        session.resize(large ? 200 : 100, large ? 60 : 40);
+    });
+    ASSERT_GT(resizes, 0) << "the program never had to wait for the terminal";
+    // The last size is the large one, so its image is the last drawn.
+    if (!large) session.resize(200, 60);
+    ASSERT_TRUE(session.wait_until([&] {
+        return frames_whole(session.output()) && !sixel_images(session.output()).empty() &&
+               sixel_images(session.output()).back() == drawn[0] && session.output().size() > reading.size();
+    })) << "the large image never came back whole";
+    for (const std::string_view image : sixel_images(session.output())) {
+        EXPECT_EQ(image, image_size(image) == image_size(drawn[0]) ? drawn[0] : drawn[1]);
+    }
 }
 
 TEST(Terminal, AResizeDrawsTheScreenAgain) {
@@ -218,20 +236,20 @@ TEST(Terminal, OneThatNeverAnswersCostsNoMoreThanTheBoundedWait) {
 
 // Until its device attributes reply is no longer expected (2 s after the
 // queries) a lone ESC waits for what may follow; then it is Esc after a
-// short silence again, however long the key after it comes.
+// short silence again.
 TEST(Terminal, OneThatNeverAnswersHasALoneEscForEscAgainAfterTwoSeconds) {
+    // Counted from when the harness saw the queries, after they were sent.
     constexpr milliseconds NO_LONGER_EXPECTED{2500};
-    constexpr milliseconds KEY_LONG_AFTER{1000};
     PtySession session(setup_for(Persona::silent));
     ASSERT_TRUE(session.wait_for_output("\x1b[c"));
     ASSERT_TRUE(session.wait_for_frames(1));
     session.read_for(NO_LONGER_EXPECTED);
+    // Held for what might follow, it would wait for ever.
     session.send("\x1b");
-    session.read_for(KEY_LONG_AFTER);
-    session.send("a");
     const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status)) << "the Esc was taken with the key after it";
+    ASSERT_TRUE(status && WIFEXITED(*status)) << "the Esc was held for a key after it";
     EXPECT_EQ(WEXITSTATUS(*status), 0);
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_EQ(session.frames(), 1);
 }
 
@@ -244,9 +262,9 @@ TEST(Terminal, RepliesLaterThanTheWaitDoNotReachTheShell) {
     session.send("\x1b");
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status && WIFEXITED(*status));
-    session.read_for(milliseconds(400));
+    EXPECT_EQ(session.left_for_the_shell(), "");
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before_esc));
-    EXPECT_EQ(session.unread_input(), 0);
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
 }
 
@@ -267,7 +285,7 @@ TEST(Monochrome, Sayings7RefusesWithoutWritingAnythingToTheTerminal) {
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status && WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 255);
-    session.read_for(milliseconds(50));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_EQ(session.output(), "");
     EXPECT_EQ(session.standard_output(), VIDEO7_REFUSAL);
     EXPECT_TRUE(same_modes(session.modes(), session.initial_modes()));

@@ -72,13 +72,14 @@ inline testing::AssertionResult restored(const PtySession& session, std::size_t 
     return testing::AssertionSuccess();
 }
 
-// Esc ends the run with status 0 and the terminal as the user had it.
-inline testing::AssertionResult ends_on_esc(PtySession& session) {
+// Esc (as `esc`, the bytes the terminal sends for it) ends the run with
+// status 0 and the terminal as the user had it.
+inline testing::AssertionResult ends_on_esc(PtySession& session, std::string_view esc = "\x1b") {
     const std::size_t before_esc = session.output().size();
-    session.send("\x1b");
+    session.send(esc);
     const auto status = session.wait_for_status();
     if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) return testing::AssertionFailure() << "no exit 0 on Esc";
-    session.read_for(std::chrono::milliseconds(50));
+    if (!session.take_all_output()) return testing::AssertionFailure() << "the output was not read back";
     return restored(session, before_esc);
 }
 

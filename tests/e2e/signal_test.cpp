@@ -23,7 +23,7 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsByThatSignal) {
     ASSERT_TRUE(status);
     ASSERT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), GetParam());
-    session.read_for(milliseconds(50));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before));
 }
 
@@ -37,13 +37,14 @@ TEST(IgnoredSignal, StaysIgnored) {
     PtySession session(setup);
     ASSERT_TRUE(session.wait_for_frames(1));
     for (const int s : setup.ignored_signals) session.signal(s);
-    EXPECT_FALSE(session.wait_for_status(milliseconds(300))) << "the program stopped or ended";
+    // Stopped or ended by one of them, it draws no saying for the key, and
+    // its first state change is not the exit on Esc.
     const int frames = session.frames();
     session.send("a");
     EXPECT_TRUE(session.wait_for_frames(frames + 1));
     session.send("\x1b");
     const auto ended = session.wait_for_status();
-    ASSERT_TRUE(ended && WIFEXITED(*ended));
+    ASSERT_TRUE(ended && WIFEXITED(*ended)) << "the program stopped or ended";
     EXPECT_EQ(WEXITSTATUS(*ended), 0);
 }
 
@@ -54,7 +55,7 @@ TEST(StopSignal, RestoresBeforeStoppingAndTakesTheScreenBackOnContinue) {
     session.signal(SIGTSTP);
     const auto stopped = session.wait_for_status();
     ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
-    session.read_for(milliseconds(50));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before_stop));
 
     const std::size_t before_continue = session.output().size();

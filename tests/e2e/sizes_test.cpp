@@ -80,7 +80,7 @@ TEST_P(AbsurdSize, GivesABoundedFrameAndEscStillEnds) {
     const auto status = session.wait_for_status();
     ASSERT_TRUE(status && WIFEXITED(*status)) << "no exit on Esc";
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    session.read_for(milliseconds(50));
+    ASSERT_TRUE(session.take_all_output());
     EXPECT_TRUE(restored(session, before_esc));
 }
 
