@@ -32,6 +32,13 @@ void take_events(KeyInput& input, const std::vector<term::InputEvent>& events) {
     }
 }
 
+// A terminal that went away reads as empty, as one at the end of its input
+// does; only the first reports a hang-up.
+bool hung_up(int tty) {
+    pollfd p{tty, 0, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP);
+}
+
 // Reads until the terminal has nothing more for now, or the queue no room
 // for another piece.
 InputWait read_available(int tty, KeyInput& input) {
@@ -49,7 +56,7 @@ InputWait read_available(int tty, KeyInput& input) {
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        result = n == 0 ? InputWait::end_of_input : InputWait::hang_up;
+        result = n == 0 && !hung_up(tty) ? InputWait::end_of_input : InputWait::hang_up;
         break;
     }
     return result;
