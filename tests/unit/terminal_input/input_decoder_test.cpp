@@ -44,7 +44,7 @@ TEST(InputDecoder, UnknownKeysAreOneNeutralKeyAndReportsNone) {
     for (std::string_view u : unknown_key_cases) {
         const std::string text = std::string(u) + "x";
         EXPECT_EQ(decode(text), (events{key(pc::UNKNOWN_KEY), key('x')})) << testing::PrintToString(text);
-        const std::string with_alt = "\033" + std::string(u);
+        const std::string with_alt = std::string("\033").append(u);
         EXPECT_EQ(decode(with_alt), events{key(pc::UNKNOWN_KEY)}) << testing::PrintToString(with_alt);
     }
     for (std::string_view u : swallowed_cases) {
