@@ -7,9 +7,12 @@
 //     1, 65535, 100000, overflowing digits) and the largest window the
 //     kernel holds (65535 x 65535 cells), each in sixel, kitty and blocks:
 //     the worst figure of them all;
-//   - a stalled terminal: the output left unread for good, then Esc.
+//   - a stalled terminal: the output left unread for good, then Esc;
+//   - a closed terminal: the time from the close to the program's end as a
+//     hang-up, while it waits for a key and amid a burst of typed keys.
 //
 // reliability_bench PROGRAM
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -146,6 +149,20 @@ void stalled(const std::string& program) {
     }
 }
 
+void hung_up(const std::string& program) {
+    for (const bool typing : {false, true}) {
+        e2e::PtySession session(setup(program, Persona::kitty));
+        if (!session.wait_for_output(FRAME_END)) return print("hang_up_failed", 1, "");
+        if (typing) session.fill_input('a');
+        const auto closed = steady_clock::now();
+        session.hang_up();
+        const auto status = session.wait_for_stop_or_end();
+        const bool as_hang_up = status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP;
+        print(typing ? "hang_up_end/typing" : "hang_up_end/waiting",
+              as_hang_up ? duration<double, std::milli>(steady_clock::now() - closed).count() : -1, "ms");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,5 +174,6 @@ int main(int argc, char** argv) {
     flood(program);
     absurd_sizes(program);
     stalled(program);
+    hung_up(program);
     return 0;
 }
