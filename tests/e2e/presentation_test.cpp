@@ -218,10 +218,7 @@ TEST(NoColor, Sayings7StillRuns) {
     PtySession session(sized(Persona::xterm_sixel, 100, 40, {"TERM=xterm-256color", "LANG=C.UTF-8", "NO_COLOR=1"}, SAYINGS7));
     ASSERT_TRUE(session.wait_until([&] { return has_sixel_image(session.output()); }));
     for (const std::string& ink : sixel_inks(session.output())) EXPECT_EQ(ink, "67;67;67");
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(ends_on_esc(session));
 }
 
 }  // namespace

@@ -77,11 +77,7 @@ TEST_P(RepliesInPieces, GiveNoKeyAndNoEnd) {
 TEST_P(RepliesInPieces, DoNotReachTheShellWhenEscComesFirst) {
     PtySession session(pieces_setup(GetParam()));
     ASSERT_TRUE(session.wait_for_output("\x1b[c"));
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    EXPECT_TRUE(same_modes(session.modes(), session.initial_modes()));
+    EXPECT_TRUE(ends_on_esc(session));
     EXPECT_EQ(session.left_for_the_shell(), "");
     ASSERT_TRUE(session.take_all_output());
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";

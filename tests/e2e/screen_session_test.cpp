@@ -65,14 +65,7 @@ TEST_P(EachTerminal, ShowsTheFirstSayingInItsBestProtocol) {
 TEST_P(EachTerminal, EscEndsWithStatusZeroAndTheTerminalAsItWas) {
     PtySession session(setup_for(GetParam()));
     ASSERT_TRUE(session.wait_for_frames(1));
-    const std::size_t before_esc = session.output().size();
-    session.send(esc_bytes(GetParam().persona));
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status);
-    ASSERT_TRUE(WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    ASSERT_TRUE(session.take_all_output());
-    EXPECT_TRUE(restored(session, before_esc));
+    EXPECT_TRUE(ends_on_esc(session, esc_bytes(GetParam().persona)));
     EXPECT_EQ(session.standard_output(), "");
 }
 
@@ -98,10 +91,7 @@ TEST(Keys, EveryKeyButEscShowsAnotherSaying) {
         session.send(key.bytes);
         ASSERT_TRUE(session.wait_for_frames(frames + 1));
     }
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(ends_on_esc(session));
 }
 
 TEST(Keys, KeysTypedAheadAreEachTakenWithOneFrameAfterTheLast) {
@@ -147,11 +137,7 @@ TEST(Keys, AKeyTypedWhileTheTerminalIsAskedIsKept) {
     setup.reply_delay = milliseconds(100);
     PtySession session(setup);
     ASSERT_TRUE(session.wait_for_output("\x1b[c"));
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    ASSERT_TRUE(session.take_all_output());
+    EXPECT_TRUE(ends_on_esc(session));
     EXPECT_EQ(session.frames(), 0) << "the Esc was waiting: no frame to show";
 }
 
@@ -245,11 +231,7 @@ TEST(Terminal, OneThatNeverAnswersHasALoneEscForEscAgainAfterTwoSeconds) {
     ASSERT_TRUE(session.wait_for_frames(1));
     session.read_for(NO_LONGER_EXPECTED);
     // Held for what might follow, it would wait for ever.
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status)) << "the Esc was held for a key after it";
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
-    ASSERT_TRUE(session.take_all_output());
+    EXPECT_TRUE(ends_on_esc(session)) << "the Esc was held for a key after it";
     EXPECT_EQ(session.frames(), 1);
 }
 
@@ -258,13 +240,9 @@ TEST(Terminal, RepliesLaterThanTheWaitDoNotReachTheShell) {
     setup.reply_delay = milliseconds(350);
     PtySession session(setup);
     ASSERT_TRUE(session.wait_for_frames(1));
-    const std::size_t before_esc = session.output().size();
-    session.send("\x1b");
-    const auto status = session.wait_for_status();
-    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_TRUE(ends_on_esc(session));
     EXPECT_EQ(session.left_for_the_shell(), "");
     ASSERT_TRUE(session.take_all_output());
-    EXPECT_TRUE(restored(session, before_esc));
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
 }
 

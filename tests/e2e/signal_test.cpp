@@ -42,10 +42,7 @@ TEST(IgnoredSignal, StaysIgnored) {
     const int frames = session.frames();
     session.send("a");
     EXPECT_TRUE(session.wait_for_frames(frames + 1));
-    session.send("\x1b");
-    const auto ended = session.wait_for_status();
-    ASSERT_TRUE(ended && WIFEXITED(*ended)) << "the program stopped or ended";
-    EXPECT_EQ(WEXITSTATUS(*ended), 0);
+    EXPECT_TRUE(ends_on_esc(session)) << "the program stopped or ended";
 }
 
 TEST(StopSignal, RestoresBeforeStoppingAndTakesTheScreenBackOnContinue) {
@@ -67,10 +64,7 @@ TEST(StopSignal, RestoresBeforeStoppingAndTakesTheScreenBackOnContinue) {
     EXPECT_NE(session.output().find(ALTERNATE_SCREEN_ON, before_continue), std::string::npos);
     EXPECT_TRUE(raw_modes(session.modes()));
 
-    session.send("\x1b");
-    const auto ended = session.wait_for_status();
-    ASSERT_TRUE(ended && WIFEXITED(*ended));
-    EXPECT_EQ(WEXITSTATUS(*ended), 0);
+    EXPECT_TRUE(ends_on_esc(session));
 }
 
 }  // namespace
