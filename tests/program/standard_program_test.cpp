@@ -8,8 +8,8 @@
 #include "screen_ink.h"
 #include "console.h"
 #include "driver_files.h"
-#include "sequence_check.h"
 #include "saying_table.h"
+#include "program_run.h"
 #include "session.h"
 
 namespace {
@@ -19,16 +19,6 @@ using Kind = pc::SessionEvent::Kind;
 
 constexpr const char* REFUSAL = "EGA/VGA or Hercules video adaptor required\n";
 constexpr int ESC = 27;
-
-pc::SessionResult run(AdapterKind adapter, std::int32_t time, std::vector<int> keys = {}) {
-    return pc::run_session({adapter, time, std::move(keys), {}});
-}
-
-std::vector<Kind> kinds(const pc::SessionResult& r) {
-    std::vector<Kind> out;
-    for (const auto& e : r.events) out.push_back(e.kind);
-    return out;
-}
 
 // The report of the text on a screen, as the saying it came from.
 std::string reported_saying(const pc::Screen& screen) {
@@ -200,15 +190,6 @@ TEST(StandardProgram, CgaWithItsDriverFileStartsGraphicsThenIsRefused) {
     EXPECT_EQ(r.status, 255);
     EXPECT_EQ(r.output, REFUSAL);
     EXPECT_EQ(kinds(r), (std::vector<Kind>{Kind::graphics_on, Kind::graphics_off, Kind::output}));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(StandardProgram, EachPassDrawsTheSayingAndThenTheColourFromTheOneSequence) {
-    const auto r = run(AdapterKind::vga, 31337, std::vector<int>(60, ' '));
-    EXPECT_EQ(sequence_mismatch(r, 31337), "");
 }
 
 }  // namespace

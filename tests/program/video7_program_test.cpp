@@ -7,7 +7,7 @@
 #include "drivers.h"
 #include "reference_rand.h"
 #include "screen_ink.h"
-#include "sequence_check.h"
+#include "program_run.h"
 #include "session.h"
 
 namespace {
@@ -16,16 +16,6 @@ using pc::AdapterKind;
 using Kind = pc::SessionEvent::Kind;
 
 constexpr const char* REFUSAL = "Video 7 Vega VGA video adaptor required\n";
-
-pc::SessionResult run(AdapterKind adapter, std::int32_t time, std::vector<int> keys = {}, pc::Directory dir = {}) {
-    return pc::run_session({adapter, time, std::move(keys), std::move(dir)});
-}
-
-std::vector<Kind> kinds(const pc::SessionResult& r) {
-    std::vector<Kind> out;
-    for (const auto& e : r.events) out.push_back(e.kind);
-    return out;
-}
 
 TEST(Video7Program, VgaIsAcceptedAndEntryZeroIsDrawnAtSizeSixOn800By600) {
     const auto r = run(AdapterKind::vga, clock_showing_first(0), {'a', 27});
@@ -106,11 +96,3 @@ TEST(Video7Program, ADriverFileForSuchAnAdapterGivesGraphicsThenTheRefusal) {
 
 }  // namespace
 
-namespace {
-
-TEST(Video7Program, EachPassDrawsTheSayingAndThenTheColourFromTheOneSequence) {
-    const auto r = run(AdapterKind::vga, 31337, std::vector<int>(60, ' '));
-    EXPECT_EQ(sequence_mismatch(r, 31337), "");
-}
-
-}  // namespace

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, KnownGlyphs, ::testing::Values(
 
 class EveryGlyphSet : public ::testing::TestWithParam<GlyphSet> {};
 
-TEST_P(EveryGlyphSet, EachPatternHasItsOwnCharacterAndNoneIsASpace) {
+TEST_P(EveryGlyphSet, EachPatternHasItsOwnCharacterAndTheEmptyOneIsASpace) {
     const unsigned patterns = 1u << cell_shape(GetParam()).count();
     std::set<char32_t> seen;
     for (unsigned mask = 0; mask < patterns; ++mask) seen.insert(glyph(GetParam(), mask));

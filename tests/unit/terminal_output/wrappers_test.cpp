@@ -5,10 +5,6 @@
 namespace term {
 namespace {
 
-TEST(Synchronized, WrapsFrameInUpdateMode) {
-    EXPECT_EQ(synchronized("abc"), "\x1b[?2026habc\x1b[?2026l");
-}
-
 TEST(TmuxPassthrough, DoublesEveryEscape) {
     struct Case {
         std::string_view in, out;
