@@ -23,7 +23,9 @@ struct Console {
 };
 
 // Puts these devices behind the runtime; unset members keep their defaults
-// (no keys: Esc; output discarded; exit ends the process; clock 0; no files).
+// (no keys: Esc; output discarded; clock 0; no files). The emulated PC does
+// not end the process itself: an exit that is unset, or that returns, is a
+// fault of the host, and the run is terminated.
 void install_console(Console console);
 
 // Limits the heap to this many bytes in use at once (tests of a full heap).

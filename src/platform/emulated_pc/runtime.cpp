@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 #include "console.h"
@@ -37,26 +38,26 @@ void install_console(Console console) {
 }
 
 int getch() {
-    const auto& read = state().console.read_char;
-    return read ? read() : ESC_KEY;
+    const auto& read_char = state().console.read_char;
+    return read_char ? read_char() : ESC_KEY;
 }
 
 void puts(const char* text) {
-    const auto& write = state().console.write_output;
-    if (!write) return;
-    write(text);
-    write("\n");
+    const auto& write_output = state().console.write_output;
+    if (!write_output) return;
+    write_output(text);
+    write_output("\n");
 }
 
 void exit(int status) {
     const auto& end = state().console.exit;
     if (end) end(status);
-    std::exit(status);
+    std::terminate();
 }
 
 std::int32_t time() {
-    const auto& clock = state().console.clock;
-    return clock ? clock() : 0;
+    const auto& calendar = state().console.clock;
+    return calendar ? calendar() : 0;
 }
 
 void srand(unsigned seed) { state().next = seed; }
@@ -89,8 +90,8 @@ void free(void* block) {
 }
 
 std::int32_t read_file(const char* name, std::span<std::uint8_t> buffer) {
-    const auto& read = state().console.read_file;
-    return read ? read(name, buffer) : FILE_NOT_FOUND;
+    const auto& from_directory = state().console.read_file;
+    return from_directory ? from_directory(name, buffer) : FILE_NOT_FOUND;
 }
 
 void set_heap_limit(std::size_t bytes) { state().heap_limit = bytes; }

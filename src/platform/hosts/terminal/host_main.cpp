@@ -8,9 +8,9 @@
 #include <ctime>
 
 #include "machine.h"
-#include "adapter_choice.h"
 #include "console.h"
 #include "current_directory.h"
+#include "environment_facts.h"
 #include "graphics_session.h"
 #include "program.h"
 #include "signals.h"

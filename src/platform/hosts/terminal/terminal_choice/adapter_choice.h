@@ -1,6 +1,7 @@
 // Which display adapter the emulated PC carries: decided from what the
 // terminal says about itself in the environment it gives the program (TERM,
-// COLORTERM, TMUX). Nothing is written to the terminal for this.
+// COLORTERM, TMUX), as environment_facts.h reads it. Nothing is written to
+// the terminal for this.
 //
 // A terminal that shows colour is a VGA; one that does not is a Hercules
 // monochrome card:
@@ -25,16 +26,9 @@ struct TerminalFacts {
     std::string term;       // TERM; empty when unset
     std::string colorterm;  // COLORTERM; empty when unset
     bool tmux = false;      // TMUX is set: the terminal is a tmux pane
-    bool utf8 = true;       // the locale's characters are UTF-8 (see locale_is_utf8)
+    bool utf8 = true;       // the locale's characters are UTF-8 (see environment_facts.h)
     bool no_colour = false; // NO_COLOR is set and not empty: the user wants no colour
 };
-
-// Whether the user's locale (LC_ALL, LC_CTYPE, LANG) encodes characters in
-// UTF-8, as the terminal then expects: the codeset of that locale, or where
-// it is not installed, what its name says.
-bool locale_is_utf8();
-
-TerminalFacts read_terminal_facts();
 
 bool shows_colour(const TerminalFacts& facts);
 
