@@ -30,7 +30,7 @@ bool supports(AdapterKind kind, std::uint8_t mode) {
     case AdapterKind::ega_mono: return mode == 0x07 || mode == 0x0F;
     case AdapterKind::hercules: return mode == 0x07;
     case AdapterKind::vga:
-    case AdapterKind::plain_vga: return mode == 0x03 || mode == 0x07 || (mode >= 0x04 && mode <= 0x06) || (mode >= 0x0D && mode <= 0x12);
+    case AdapterKind::plain_vga: return mode == 0x03 || mode == 0x07 || (mode >= 0x04 && mode <= 0x06) || (mode >= 0x0D && mode <= 0x10) || mode == 0x12;
     case AdapterKind::none: return false;
     }
     return false;
