@@ -48,8 +48,8 @@ constexpr BiosModes bios_modes(std::initializer_list<std::uint8_t> numbers) {
 
 struct AdapterModel {
     AdapterKind kind = AdapterKind::none;
-    std::string_view name;   // chosen by, in the web page and the capture tool
-    std::string_view label;  // shown for it in the web page's list
+    std::string_view name;   // what people choose it by, in the web page and the capture tool
+    std::string_view label;  // what the web page's list shows for it
     bool in_page = false;    // offered in the web page's list
     Display display = Display::none;
     CardMemory memory = CardMemory::none;

@@ -13,8 +13,8 @@ constexpr std::uint8_t AH_SET_MODE = 0x00, AH_GET_MODE = 0x0F, AH_PALETTE = 0x10
                        AH_DISPLAY_COMBINATION = 0x1A, AH_VIDEO_SEVEN = 0x6F;
 constexpr std::uint8_t AL_SET_PALETTE_REGISTER = 0x00;
 constexpr std::uint8_t BL_EGA_INFORMATION = 0x10;
+constexpr std::size_t EGA_MEMORY_STEP = 0x10000;  // the EGA information counts memory in 64K steps
 constexpr std::uint8_t AL_READ_DISPLAY_COMBINATION = 0x00;
-constexpr std::size_t EGA_MEMORY_STEP = 0x10000;
 constexpr std::uint8_t AL_V7_INSTALLED = 0x00, AL_V7_SET_MODE = 0x05;
 constexpr std::uint16_t V7_SIGNATURE = 0x5637;  // "V7"
 
