@@ -25,24 +25,16 @@ constexpr int MONITOR_LINE_CLOCKS = 54, MONITOR_FRAME_LINES = 370, GRAPHICS_PIXE
 constexpr std::uint8_t CRTC_HORIZONTAL_TOTAL = 0, CRTC_HORIZONTAL_DISPLAYED = 1, CRTC_VERTICAL_TOTAL = 4,
                        CRTC_VERTICAL_ADJUST = 5, CRTC_VERTICAL_DISPLAYED = 6, CRTC_MAX_SCAN_LINE = 9;
 
-bool has_mono_crtc(AdapterKind kind) { return kind == AdapterKind::hercules || kind == AdapterKind::ega_mono; }
-bool has_colour_crtc(AdapterKind kind) {
-    return kind == AdapterKind::cga || kind == AdapterKind::ega || kind == AdapterKind::ega64 || is_vga(kind);
-}
-
-std::size_t plane_size(AdapterKind kind) { return kind == AdapterKind::ega64 ? 0x4000 : 0x10000; }
+bool has_mono_crtc(const AdapterState& s) { return s.model->display == Display::monochrome; }
+bool has_colour_crtc(const AdapterState& s) { return s.model->display == Display::colour; }
+bool has_hercules_ports(const AdapterState& s) { return s.model->hercules_ports; }
 
 // Where a CPU address lands in the packed memory of a CGA or Hercules card.
 std::uint8_t* packed_byte(AdapterState& s, std::uint16_t segment, std::uint16_t offset) {
-    if (s.kind == AdapterKind::cga && segment == 0xB800) return &s.packed[offset & 0x3FFF];
-    if (s.kind == AdapterKind::hercules) {
-        if (segment == 0xB000) return &s.packed[offset];
-        if (segment == 0xB800) return &s.packed[0x8000u + (offset & 0x7FFF)];
-    }
-    return nullptr;
+    const MemoryWindow* window = packed_window(*s.model, segment);
+    if (!window) return nullptr;
+    return &s.packed[window->start + (offset & (window->size - 1))];
 }
-
-constexpr std::uint16_t PLANAR_SEGMENT = 0xA000;
 
 // Only the cards with planes have plane memory.
 bool planar_address(const AdapterState& s, std::uint16_t segment) { return !s.planes.empty() && segment == PLANAR_SEGMENT; }
@@ -124,12 +116,6 @@ AdapterState card;
 
 AdapterState& adapter_state() { return card; }
 
-bool has_planes(AdapterKind kind) {
-    return kind == AdapterKind::ega || kind == AdapterKind::ega64 || kind == AdapterKind::ega_mono || is_vga(kind);
-}
-
-bool is_vga(AdapterKind kind) { return kind == AdapterKind::vga || kind == AdapterKind::plain_vga; }
-
 void notify_display(AdapterState& s) {
     const bool graphics = s.mode.layout != MemoryLayout::text;
     if (graphics == s.showed_graphics) return;
@@ -185,15 +171,14 @@ void install_adapter(AdapterKind kind) {
     auto listener = std::move(s.display_listener);
     s = AdapterState{};
     s.display_listener = std::move(listener);
-    s.kind = kind;
-    if (has_planes(kind)) {
-        s.planes.assign(plane_size(kind), 0);
+    s.model = &adapter_model(kind);
+    if (s.model->memory == CardMemory::planar) {
+        s.planes.assign(s.model->memory_size, 0);
         s.plane_mask = s.planes.size() - 1;
     }
     note_memory_state(s);
-    if (kind == AdapterKind::cga) s.packed.assign(0x4000, 0);
-    if (kind == AdapterKind::hercules) s.packed.assign(0x10000, 0);
-    s.bios_mode = has_mono_crtc(kind) ? MODE_TEXT_MONO : MODE_TEXT_COLOUR;
+    if (s.model->memory == CardMemory::packed) s.packed.assign(s.model->memory_size, 0);
+    s.bios_mode = has_mono_crtc(s) ? MODE_TEXT_MONO : MODE_TEXT_COLOUR;
     s.mode = *video_mode(s.bios_mode);
 }
 
@@ -204,15 +189,15 @@ void on_display_change(std::function<void(bool graphics)> listener) {
 std::uint8_t inportb(std::uint16_t port) {
     AdapterState& s = adapter_state();
     settle(s);
-    if ((port == PORT_MONO_CRTC_DATA && has_mono_crtc(s.kind)) || (port == PORT_COLOUR_CRTC_DATA && has_colour_crtc(s.kind)))
+    if ((port == PORT_MONO_CRTC_DATA && has_mono_crtc(s)) || (port == PORT_COLOUR_CRTC_DATA && has_colour_crtc(s)))
         return s.crtc[s.crtc_index & 31];
-    if (port == PORT_MONO_STATUS && has_mono_crtc(s.kind)) {
+    if (port == PORT_MONO_STATUS && has_mono_crtc(s)) {
         // Bit 7 follows the vertical retrace on a Hercules card only.
         ++s.status_reads;
-        const bool retrace = s.kind == AdapterKind::hercules && (s.status_reads / 64) % 2;
+        const bool retrace = has_hercules_ports(s) && (s.status_reads / 64) % 2;
         return retrace ? 0x80 : 0x00;
     }
-    if (port == PORT_COLOUR_STATUS && has_colour_crtc(s.kind)) return (++s.status_reads / 64) % 2 ? 0x09 : 0x00;
+    if (port == PORT_COLOUR_STATUS && has_colour_crtc(s)) return (++s.status_reads / 64) % 2 ? 0x09 : 0x00;
     return 0xFF;
 }
 
@@ -234,16 +219,16 @@ void outportb_settled(AdapterState& s, std::uint16_t port, std::uint8_t value) {
         if (s.controller_index == GC_READ_MAP) s.read_map = value & 0x03;
         spread_write_logic(s);
         return;
-    case PORT_MONO_CRTC_INDEX: if (has_mono_crtc(s.kind)) s.crtc_index = value; return;
-    case PORT_COLOUR_CRTC_INDEX: if (has_colour_crtc(s.kind)) s.crtc_index = value; return;
+    case PORT_MONO_CRTC_INDEX: if (has_mono_crtc(s)) s.crtc_index = value; return;
+    case PORT_COLOUR_CRTC_INDEX: if (has_colour_crtc(s)) s.crtc_index = value; return;
     case PORT_MONO_CRTC_DATA:
-        if (!has_mono_crtc(s.kind)) return;
+        if (!has_mono_crtc(s)) return;
         s.crtc[s.crtc_index & 31] = value;
-        if (s.kind == AdapterKind::hercules) update_hercules(s);
+        if (has_hercules_ports(s)) update_hercules(s);
         return;
-    case PORT_COLOUR_CRTC_DATA: if (has_colour_crtc(s.kind)) s.crtc[s.crtc_index & 31] = value; return;
-    case PORT_HERCULES_CONFIG: if (s.kind == AdapterKind::hercules) { s.hercules_config = value; update_hercules(s); } return;
-    case PORT_HERCULES_MODE: if (s.kind == AdapterKind::hercules) { s.hercules_mode_control = value; update_hercules(s); } return;
+    case PORT_COLOUR_CRTC_DATA: if (has_colour_crtc(s)) s.crtc[s.crtc_index & 31] = value; return;
+    case PORT_HERCULES_CONFIG: if (has_hercules_ports(s)) { s.hercules_config = value; update_hercules(s); } return;
+    case PORT_HERCULES_MODE: if (has_hercules_ports(s)) { s.hercules_mode_control = value; update_hercules(s); } return;
     default: return;
     }
 }

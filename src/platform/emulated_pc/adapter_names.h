@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "machine.h"
+#include "adapter_models.h"
 
 namespace pc {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "adapter.h"
-#include "machine.h"
+#include "adapter_models.h"
 #include "screen.h"
 #include "video_mode.h"
 
 namespace pc {
 
 struct AdapterState {
-    AdapterKind kind = AdapterKind::none;
+    const AdapterModel* model = &adapter_model(AdapterKind::none);
     VideoMode mode;                       // the mode the card is in
     std::uint8_t bios_mode = MODE_TEXT_COLOUR;
 
@@ -86,17 +86,13 @@ void settle_memory(AdapterState& state);
 // Works out `memory_ready` again.
 void note_memory_state(AdapterState& state);
 
-// True for the cards with EGA/VGA planar memory.
-bool has_planes(AdapterKind kind);
-
-// True for both VGAs, with the Video Seven extension and without.
-bool is_vga(AdapterKind kind);
+inline constexpr int PLANES = 4;
 
 // A register's four plane bits spread to whole bytes of an interleaved word.
 constexpr std::array<std::uint32_t, 16> spread_planes() {
     std::array<std::uint32_t, 16> table{};
     for (int bits = 0; bits < 16; ++bits)
-        for (int p = 0; p < 4; ++p)
+        for (int p = 0; p < PLANES; ++p)
             if (bits & (1 << p)) table[bits] |= std::uint32_t{0xFF} << (8 * p);
     return table;
 }

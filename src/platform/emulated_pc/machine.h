@@ -4,12 +4,9 @@
 
 #include <functional>
 
-namespace pc {
+#include "adapter_models.h"
 
-// The kinds of display adapter the emulated PC can carry. The VGA carries
-// the Video Seven BIOS extension (its 800 x 600, 16-colour mode); the plain
-// VGA is the same card without it.
-enum class AdapterKind { none, cga, ega, ega64, ega_mono, hercules, vga, plain_vga };
+namespace pc {
 
 // Powers the machine on with this adapter in its text mode, memory cleared.
 void install_adapter(AdapterKind kind);

@@ -34,7 +34,6 @@ std::uint64_t eight_pixels(std::uint32_t planes) {
 
 constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101, EVERY_BYTE_HIGH = 0x8080808080808080;
 constexpr int PIXELS_PER_ADDRESS = 8;
-constexpr int PLANES = 4;
 
 bool has_zero_byte(std::uint64_t bytes) { return ((bytes - EVERY_BYTE_ONE) & ~bytes & EVERY_BYTE_HIGH) != 0; }
 
@@ -139,7 +138,7 @@ void decode_planar(const AdapterState& s, Screen& out) {
     }
     out.indices = static_cast<std::uint16_t>(found.indices | (found.background ? 1u : 0u));
     for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
-    if (s.kind == AdapterKind::ega_mono) {
+    if (s.model->display == Display::monochrome) {
         out.palette = {};
         out.palette[1] = out.palette[3] = MONO_FOREGROUND;
         out.palette[4] = out.palette[5] = out.palette[7] = MONO_BRIGHT;
@@ -148,13 +147,14 @@ void decode_planar(const AdapterState& s, Screen& out) {
 
 void decode_packed(const AdapterState& s, Screen& out) {
     const VideoMode& m = s.mode;
-    const std::uint32_t base = (m.segment == 0xB800 && s.kind == AdapterKind::hercules) ? 0x8000 : 0;
+    const MemoryWindow* window = packed_window(*s.model, m.segment);
+    const std::size_t base = window ? window->start : 0;
     const int per_byte = 8 / m.bits_per_pixel;
     for (int y = 0; y < m.height; ++y) {
-        const std::uint32_t line = base + 0x2000u * static_cast<std::uint32_t>(y % m.banks) +
-                                   static_cast<std::uint32_t>(y / m.banks * m.bytes_per_line);
+        const std::size_t line = base + 0x2000u * static_cast<std::size_t>(y % m.banks) +
+                                 static_cast<std::size_t>(y / m.banks * m.bytes_per_line);
         for (int x = 0; x < m.width; ++x) {
-            const std::uint8_t byte = s.packed[(line + static_cast<std::uint32_t>(x / per_byte)) % s.packed.size()];
+            const std::uint8_t byte = s.packed[(line + static_cast<std::size_t>(x / per_byte)) % s.packed.size()];
             const int shift = (per_byte - 1 - x % per_byte) * m.bits_per_pixel;
             out.pixels[static_cast<std::size_t>(y) * m.width + x] =
                 static_cast<std::uint8_t>((byte >> shift) & ((1 << m.bits_per_pixel) - 1));
@@ -163,7 +163,7 @@ void decode_packed(const AdapterState& s, Screen& out) {
     if (m.bits_per_pixel == 2)
         for (int i = 0; i < 4; ++i) out.palette[i] = CGA_FOUR[i];
     else
-        out.palette[1] = s.kind == AdapterKind::hercules ? MONO_FOREGROUND : MONO_BRIGHT;
+        out.palette[1] = s.model->display == Display::monochrome ? MONO_FOREGROUND : MONO_BRIGHT;
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ struct VideoMode {
     std::uint16_t segment = 0;
 };
 
+// The segments of the CPU's address space where the cards' memory appears:
+// the planes, the monochrome text and Hercules pages, and the CGA's memory.
+inline constexpr std::uint16_t PLANAR_SEGMENT = 0xA000;
+inline constexpr std::uint16_t MONO_SEGMENT = 0xB000;
+inline constexpr std::uint16_t COLOUR_SEGMENT = 0xB800;
+
 // BIOS mode numbers used by the emulated cards.
 inline constexpr std::uint8_t MODE_TEXT_COLOUR = 0x03;
 inline constexpr std::uint8_t MODE_TEXT_MONO = 0x07;
