@@ -37,7 +37,7 @@ std::uint8_t packed_pattern(const driver_mode& m) {
 }
 
 // Where a pixel lives: the byte and the bits of the pixel in it.
-struct PixelPlace {
+struct pixel_place {
     std::uint16_t offset;
     std::uint8_t bits;
 };
@@ -47,10 +47,10 @@ struct PixelPlace {
 // down, and the mask is sent only when it changes. OR reads the byte before
 // writing it, which loads the latches, so the byte's other pixels stay as
 // they are.
-class PlanarBytes {
+class planar_bytes {
 public:
-    explicit PlanarBytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {}
-    PixelPlace place(int x, int y) const {
+    explicit planar_bytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {}
+    pixel_place place(int x, int y) const {
         return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
     }
     void write(std::uint16_t offset, std::uint8_t bits) const {
@@ -68,10 +68,10 @@ private:
 };
 
 // Packed memory: the pen's bits replace the pixels' bits in the byte.
-class PackedBytes {
+class packed_bytes {
 public:
-    explicit PackedBytes(const driver_mode& m) : mode_(m), pattern_(packed_pattern(m)) {}
-    PixelPlace place(int x, int y) const {
+    explicit packed_bytes(const driver_mode& m) : mode_(m), pattern_(packed_pattern(m)) {}
+    pixel_place place(int x, int y) const {
         const int per_byte = 8 / mode_.bits_per_pixel;
         const int shift = (per_byte - 1 - x % per_byte) * mode_.bits_per_pixel;
         return {packed_offset(mode_, x, y), static_cast<std::uint8_t>(((1 << mode_.bits_per_pixel) - 1) << shift)};
@@ -103,7 +103,7 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
     for (bool first = true;; first = false) {
         if (static_cast<unsigned>(x0) < static_cast<unsigned>(width) &&
             static_cast<unsigned>(y0) < static_cast<unsigned>(height) && !(first && start == line_start::drawn_point)) {
-            const PixelPlace place = bytes.place(x0, y0);
+            const pixel_place place = bytes.place(x0, y0);
             if (bits != 0 && place.offset != offset) {
                 bytes.write(offset, bits);
                 bits = 0;
@@ -123,7 +123,7 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
 // trace_line, the byte and the bit of each kept as the line goes. When x
 // moves more than y it moves on every step; otherwise y does.
 template <int SX>
-void trace_inside_planar(const PlanarBytes& bytes, int x0, int y0, int x1, int y1, line_start start) {
+void trace_inside_planar(const planar_bytes& bytes, int x0, int y0, int x1, int y1, line_start start) {
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int row_step = (y0 < y1 ? 1 : -1) * bytes.bytes_per_line();
@@ -179,17 +179,17 @@ void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start s
     const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
                         static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
     if (planar && inside) {
-        if (x0 <= x1) trace_inside_planar<1>(PlanarBytes(mode), x0, y0, x1, y1, start);
-        else trace_inside_planar<-1>(PlanarBytes(mode), x0, y0, x1, y1, start);
+        if (x0 <= x1) trace_inside_planar<1>(planar_bytes(mode), x0, y0, x1, y1, start);
+        else trace_inside_planar<-1>(planar_bytes(mode), x0, y0, x1, y1, start);
         return;
     }
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
         return;
     if (planar)
-        trace_line(PlanarBytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
+        trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
     else
-        trace_line(PackedBytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
+        trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void check_sane(const events& out) {
 }
 
 // Feeds bytes in pieces of the given sizes, cycled; one piece if none.
-struct feeder {
+struct Feeder {
     std::span<const std::uint8_t> piece_sizes;
     std::size_t next_size = 0;
 
@@ -74,11 +74,11 @@ struct feeder {
 void check_raw(std::string_view body, std::span<const std::uint8_t> piece_sizes) {
     term::InputDecoder whole;
     events whole_events;
-    feeder{}.feed(whole, body, whole_events);
+    Feeder{}.feed(whole, body, whole_events);
 
     term::InputDecoder pieces;
     events piece_events;
-    feeder{piece_sizes}.feed(pieces, body, piece_events);
+    Feeder{piece_sizes}.feed(pieces, body, piece_events);
 
     require(whole_events == piece_events);
     require(term::input_pending(whole) == term::input_pending(pieces));
@@ -89,7 +89,7 @@ void check_raw(std::string_view body, std::span<const std::uint8_t> piece_sizes)
     check_sane(whole_events);
 }
 
-struct reader {
+struct Reader {
     std::string_view data;
     std::size_t at = 0;
 
@@ -98,7 +98,7 @@ struct reader {
     std::size_t index(std::size_t count) { return ((std::size_t{byte()} << 8) | byte()) % count; }
 };
 
-struct segment {
+struct Segment {
     std::string bytes;
     std::optional<events> expected;  // none: garbage, checked for sanity only
     bool silence_after = false;
@@ -106,8 +106,8 @@ struct segment {
 
 constexpr std::uint8_t esc = 0x1B;
 
-segment plain_run(reader& r) {
-    segment s;
+Segment plain_run(Reader& r) {
+    Segment s;
     s.expected.emplace();
     const std::size_t length = r.byte() % max_piece + 1;
     for (std::size_t i = 0; i < length; ++i) {
@@ -119,9 +119,9 @@ segment plain_run(reader& r) {
     return s;
 }
 
-segment table_key(const term_cases::key_case& c) { return {std::string(c.bytes), events{key(c.key)}, false}; }
+Segment table_key(const term_cases::KeyCase& c) { return {std::string(c.bytes), events{key(c.key)}, false}; }
 
-segment next_segment(reader& r) {
+Segment next_segment(Reader& r) {
     switch (r.byte() % 6) {
         case 0: return plain_run(r);
         case 1: return table_key(term_cases::key_cases[r.index(term_cases::key_cases.size())]);
@@ -132,7 +132,7 @@ segment next_segment(reader& r) {
         }
         case 4: return {"\x1b", events{key(pc::ESC_KEY)}, true};
         default: {
-            segment garbage{{}, std::nullopt, true};
+            Segment garbage{{}, std::nullopt, true};
             const std::size_t length = r.byte() % (2 * max_piece) + 1;
             for (std::size_t i = 0; i < length && !r.done(); ++i) garbage.bytes.push_back(static_cast<char>(r.byte()));
             return garbage;
@@ -140,10 +140,10 @@ segment next_segment(reader& r) {
     }
 }
 
-void run_script(const std::vector<segment>& script, std::span<const std::uint8_t> piece_sizes, events& all) {
+void run_script(const std::vector<Segment>& script, std::span<const std::uint8_t> piece_sizes, events& all) {
     term::InputDecoder decoder;
-    feeder pieces{piece_sizes};
-    for (const segment& s : script) {
+    Feeder pieces{piece_sizes};
+    for (const Segment& s : script) {
         events out;
         pieces.feed(decoder, s.bytes, out);
         if (s.silence_after) term::expire_input(decoder, out);
@@ -155,8 +155,8 @@ void run_script(const std::vector<segment>& script, std::span<const std::uint8_t
 }
 
 void check_script(std::string_view body, std::span<const std::uint8_t> piece_sizes) {
-    reader r{body};
-    std::vector<segment> script;
+    Reader r{body};
+    std::vector<Segment> script;
     while (!r.done()) script.push_back(next_segment(r));
     events whole, pieces;
     run_script(script, {}, whole);

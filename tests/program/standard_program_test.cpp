@@ -197,7 +197,7 @@ TEST(StandardProgram, CgaWithItsDriverFileStartsGraphicsThenIsRefused) {
 namespace {
 
 TEST(StandardProgram, ABadDriverFileIsRefusedWithoutGraphics) {
-    for (const bad_driver_file& bad : bad_cga_driver_files()) {
+    for (const BadDriverFile& bad : bad_cga_driver_files()) {
         const auto r = pc::run_session({AdapterKind::cga, 0, {}, {{"CGA.DRV", bad.bytes}}});
         EXPECT_EQ(r.status, 255) << bad.what;
         EXPECT_EQ(r.output, REFUSAL) << bad.what;

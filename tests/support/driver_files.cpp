@@ -17,7 +17,7 @@ constexpr auto CGA_IMAGE = make_driver_image<1>("CGA", {{CGA_HIGH}});
 
 std::span<const std::uint8_t> cga_driver_image() { return CGA_IMAGE; }
 
-std::vector<bad_driver_file> bad_cga_driver_files() {
+std::vector<BadDriverFile> bad_cga_driver_files() {
     const auto good = cga_driver_image();
     const std::vector<std::uint8_t> image(good.begin(), good.end());
     std::vector<std::uint8_t> oversized = image;

@@ -12,10 +12,10 @@ inline std::vector<std::uint8_t> bytes_of(std::span<const std::uint8_t> image) {
 std::span<const std::uint8_t> cga_driver_image();
 
 // Damaged or unsuitable CGA.DRV files, and the error initgraph must give.
-struct bad_driver_file {
+struct BadDriverFile {
     const char* what;
     std::vector<std::uint8_t> bytes;
     int error;
 };
-std::vector<bad_driver_file> bad_cga_driver_files();
+std::vector<BadDriverFile> bad_cga_driver_files();
 

@@ -17,12 +17,12 @@ bool row_lit(const pc::Screen& s, int y) {
 
 }  // namespace
 
-std::optional<ink_box> find_ink(const pc::Screen& s, int from, int to) {
-    std::optional<ink_box> box;
+std::optional<InkBox> find_ink(const pc::Screen& s, int from, int to) {
+    std::optional<InkBox> box;
     for (int y = std::max(from, 0); y <= std::min(to, s.height - 1); ++y) {
         for (int x = 0; x < s.width; ++x) {
             if (!lit(s, x, y)) continue;
-            if (!box) box = ink_box{x, y, x, y};
+            if (!box) box = InkBox{x, y, x, y};
             box->left = std::min(box->left, x);
             box->right = std::max(box->right, x);
             box->top = std::min(box->top, y);
@@ -32,8 +32,8 @@ std::optional<ink_box> find_ink(const pc::Screen& s, int from, int to) {
     return box;
 }
 
-std::vector<ink_box> ink_bands(const pc::Screen& s) {
-    std::vector<ink_box> bands;
+std::vector<InkBox> ink_bands(const pc::Screen& s) {
+    std::vector<InkBox> bands;
     int y = 0;
     while (y < s.height) {
         if (!row_lit(s, y)) { ++y; continue; }

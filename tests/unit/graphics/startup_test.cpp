@@ -94,7 +94,7 @@ TEST(DriverFiles, ADriverFileInTheGivenDirectoryServesItsAdapter) {
 }
 
 TEST(DriverFiles, BadFilesGiveANegativeCodeAndNoGraphics) {
-    for (const bad_driver_file& bad : bad_cga_driver_files()) {
+    for (const BadDriverFile& bad : bad_cga_driver_files()) {
         const Started s = start(AdapterKind::cga, {{"CGA.DRV", bad.bytes}});
         EXPECT_EQ(s.driver, bad.error) << bad.what;
         EXPECT_FALSE(s.graphics_shown) << bad.what;

@@ -10,17 +10,17 @@
 
 namespace {
 
-struct split_result {
+struct SplitResult {
     std::vector<std::string> lines;
     std::int16_t count;
 };
 
 // Splits, reads the list back and frees it.
-split_result split(const char* saying, line_buffer& buffer) {
+SplitResult split(const char* saying, line_buffer& buffer) {
     line_node* head = reinterpret_cast<line_node*>(0x1);   // garbage the splitter must overwrite
     std::int16_t count = -7;
     split_saying(saying, &head, &count, buffer);
-    split_result result{{}, count};
+    SplitResult result{{}, count};
     while (head) {
         result.lines.emplace_back(head->text);
         EXPECT_GE(head->text, buffer.data());

@@ -10,13 +10,13 @@ namespace term_cases {
 
 using namespace std::string_view_literals;
 
-struct key_case {
+struct KeyCase {
     std::string_view bytes;
     std::uint16_t key;
 };
 
 // Complete on their last byte, each one key.
-inline constexpr auto key_cases = std::to_array<key_case>({
+inline constexpr auto key_cases = std::to_array<KeyCase>({
     // F1-F12: xterm, rxvt, linux console, kitty
     {"\033OP"sv, 0x13B}, {"\033OQ"sv, 0x13C}, {"\033OR"sv, 0x13D}, {"\033OS"sv, 0x13E},
     {"\033[11~"sv, 0x13B}, {"\033[12~"sv, 0x13C}, {"\033[13~"sv, 0x13D}, {"\033[14~"sv, 0x13E},
@@ -88,7 +88,7 @@ inline constexpr auto key_cases = std::to_array<key_case>({
 });
 
 // A typed character in UTF-8, one key each.
-inline constexpr auto utf8_cases = std::to_array<key_case>({
+inline constexpr auto utf8_cases = std::to_array<KeyCase>({
     {"\xc3\xa9"sv, 0x82},          // é
     {"\xc3\xbc"sv, 0x81},                  // ü
     {"\xc2\xa3"sv, 0x9C},                  // £

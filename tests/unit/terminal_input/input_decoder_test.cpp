@@ -16,19 +16,19 @@ using namespace term_cases;
 using term::InputDecoder;
 using term::input_pending;
 
-struct bytes_case {
+struct BytesCase {
     std::string_view bytes;
     events expected;
 };
 
 TEST(InputDecoder, EverySequenceInTheTablesIsOneKey) {
-    auto check = [](const key_case& c) {
+    auto check = [](const KeyCase& c) {
         InputDecoder decoder;
         EXPECT_EQ(decode(decoder, c.bytes), events{key(c.key)}) << testing::PrintToString(std::string(c.bytes));
         EXPECT_FALSE(input_pending(decoder));
     };
-    for (const key_case& c : key_cases) check(c);
-    for (const key_case& c : utf8_cases) check(c);
+    for (const KeyCase& c : key_cases) check(c);
+    for (const KeyCase& c : utf8_cases) check(c);
 }
 
 TEST(InputDecoder, RepliesComeOutWholeAndNeverAsKeys) {
@@ -55,8 +55,8 @@ TEST(InputDecoder, UnknownKeysAreOneNeutralKeyAndReportsNone) {
 
 TEST(InputDecoder, EveryTruncatedPrefixWaitsWithoutEvents) {
     std::vector<std::string_view> all;
-    for (const key_case& c : key_cases) all.push_back(c.bytes);
-    for (const key_case& c : utf8_cases) all.push_back(c.bytes);
+    for (const KeyCase& c : key_cases) all.push_back(c.bytes);
+    for (const KeyCase& c : utf8_cases) all.push_back(c.bytes);
     all.insert(all.end(), reply_cases.begin(), reply_cases.end());
     all.insert(all.end(), unknown_key_cases.begin(), unknown_key_cases.end());
     all.insert(all.end(), swallowed_cases.begin(), swallowed_cases.end());
@@ -113,7 +113,7 @@ TEST(InputDecoder, TheCodePagesUpperHalfComesBackFromUtf8) {
 }
 
 TEST(InputDecoder, BytesOutsideValidUtf8ComeOutAsThemselves) {
-    const std::vector<bytes_case> cases = {
+    const std::vector<BytesCase> cases = {
         {"\x80", {key(0x80)}},
         {"\xff", {key(0xFF)}},
         {"\x9b", {key(0x9B)}},
@@ -127,7 +127,7 @@ TEST(InputDecoder, BytesOutsideValidUtf8ComeOutAsThemselves) {
         {"\xc3\xa9\xa9", {key(0x82), key(0xA9)}},
         {"\033\xc3\xa9", {key(0x82)}},                              // Alt has no code past ASCII
     };
-    for (const bytes_case& c : cases)
+    for (const BytesCase& c : cases)
         EXPECT_EQ(decode(c.bytes), c.expected) << testing::PrintToString(std::string(c.bytes));
 }
 
@@ -140,7 +140,7 @@ TEST(InputDecoder, RepliesBetweenKeysLeaveTheKeysIntact) {
 }
 
 TEST(InputDecoder, EscEscIsAltOnlyBeforeAKeySequence) {
-    const std::vector<bytes_case> cases = {
+    const std::vector<BytesCase> cases = {
         {"\033\033[A", {key(0x198)}},
         {"\033\033x", {key(27), key(0x12D)}},
         {"\033\033\033a", {key(27), key(27), key(0x11E)}},
@@ -148,12 +148,12 @@ TEST(InputDecoder, EscEscIsAltOnlyBeforeAKeySequence) {
         {"\033\033[99~", {key(pc::UNKNOWN_KEY)}},
         {"\033\033P>|XTerm(379)\033\\", {key(27), reply("\033P>|XTerm(379)\033\\")}},
     };
-    for (const bytes_case& c : cases)
+    for (const BytesCase& c : cases)
         EXPECT_EQ(decode(c.bytes), c.expected) << testing::PrintToString(std::string(c.bytes));
 }
 
 TEST(InputDecoder, ASequenceCutOffDropsItsBytesAndDecodesTheCuttingByte) {
-    const std::vector<bytes_case> cases = {
+    const std::vector<BytesCase> cases = {
         {"\033[12\r", {key(13)}},
         {"\033[\r", {key(0x11A), key(13)}},           // ESC [ alone is Alt+[
         {"\033O\x01", {key(0x118), key(1)}},          // ESC O alone is Alt+O
@@ -165,12 +165,12 @@ TEST(InputDecoder, ASequenceCutOffDropsItsBytesAndDecodesTheCuttingByte) {
         {"\033P\033x", {key(0x119), key(0x12D)}},
         {"\033]0;title\033\033[A", {key(0x198)}},
     };
-    for (const bytes_case& c : cases)
+    for (const BytesCase& c : cases)
         EXPECT_EQ(decode(c.bytes), c.expected) << testing::PrintToString(std::string(c.bytes));
 }
 
 TEST(InputDecoder, SilenceResolvesWhatIsPending) {
-    const std::vector<bytes_case> cases = {
+    const std::vector<BytesCase> cases = {
         {"", {}},
         {"\033", {key(27)}},
         {"\033\033", {key(27), key(27)}},
@@ -192,7 +192,7 @@ TEST(InputDecoder, SilenceResolvesWhatIsPending) {
         {"\xf0\x9f\x98", {key(0xF0), key(0x9F), key(0x98)}},
         {"a\033", {key('a'), key(27)}},
     };
-    for (const bytes_case& c : cases) {
+    for (const BytesCase& c : cases) {
         InputDecoder decoder;
         events out = decode(decoder, c.bytes);
         term::expire_input(decoder, out);
@@ -208,11 +208,11 @@ TEST(InputDecoder, PastedTextIsKeysWithoutItsMarkers) {
 
 // Oversized sequences are swallowed to their end without being stored.
 TEST(InputDecoder, OverlongSequencesAreDroppedWithBoundedMemory) {
-    struct overlong_case {
+    struct OverlongCase {
         std::string bytes;
         events expected;
     };
-    const std::vector<overlong_case> cases = {
+    const std::vector<OverlongCase> cases = {
         {"\033[" + std::string(10000, '1') + "Ax", {key('x')}},
         {"\033O" + std::string(10000, '5') + "Px", {key('x')}},
         {"\033[?" + std::string(10000, ';') + "cx", {key('x')}},
@@ -221,7 +221,7 @@ TEST(InputDecoder, OverlongSequencesAreDroppedWithBoundedMemory) {
         {"\033_G" + std::string(100000, 'A') + "\x9c" "x", {key('x')}},
         {"\033]2;" + std::string(100000, 't') + "\033[Ax", {key(0x148), key('x')}},  // ESC cuts it off
     };
-    for (const overlong_case& c : cases) {
+    for (const OverlongCase& c : cases) {
         InputDecoder decoder;
         events out;
         for (char b : c.bytes) {
@@ -246,22 +246,22 @@ TEST(InputDecoder, ControlSequencesStayWithinTheirBound) {
 
 // The whole table as one stream: the decoder carries nothing from one case
 // to the next, and however the stream is cut, the events are the same.
-struct stream {
+struct Stream {
     std::string bytes;
     events expected;
 };
 
-stream whole_table_stream() {
-    stream s;
+Stream whole_table_stream() {
+    Stream s;
     auto add_key = [&s](std::string_view bytes, std::uint16_t code) {
         s.bytes += bytes;
         s.expected.push_back(key(code));
     };
-    for (const key_case& c : key_cases) {
+    for (const KeyCase& c : key_cases) {
         add_key(c.bytes, c.key);
         add_key("k", 'k');
     }
-    for (const key_case& c : utf8_cases) add_key(c.bytes, c.key);
+    for (const KeyCase& c : utf8_cases) add_key(c.bytes, c.key);
     for (std::string_view r : reply_cases) {
         s.bytes += r;
         s.expected.push_back(reply(r));
@@ -276,7 +276,7 @@ stream whole_table_stream() {
 }
 
 TEST(InputDecoder, AnySplitOfTheInputGivesTheSameEvents) {
-    const stream s = whole_table_stream();
+    const Stream s = whole_table_stream();
     ASSERT_EQ(decode(s.bytes), s.expected);
     const std::string_view all = s.bytes;
     for (std::size_t cut = 1; cut < all.size(); ++cut) {

@@ -11,14 +11,14 @@ namespace {
 using term::parse_reply;
 using term::TerminalReply;
 
-struct reply_case {
+struct ReplyCase {
     std::string_view bytes;
     TerminalReply expected;
 };
 
 // Replies as real terminals give them.
-const std::vector<reply_case>& real_replies() {
-    static const std::vector<reply_case> cases = {
+const std::vector<ReplyCase>& real_replies() {
+    static const std::vector<ReplyCase> cases = {
         {"\033[?63;1;2;4;6;9;15;16;22;28c", term::DeviceAttributes{{63, 1, 2, 4, 6, 9, 15, 16, 22, 28}, true}},
         {"\033[?62;c", term::DeviceAttributes{{62}, false}},
         {"\033[?1;2c", term::DeviceAttributes{{1, 2}, false}},
@@ -45,12 +45,12 @@ const std::vector<reply_case>& real_replies() {
 }
 
 TEST(ReplyParser, ReadsRealReplies) {
-    for (const reply_case& c : real_replies())
+    for (const ReplyCase& c : real_replies())
         EXPECT_EQ(parse_reply(c.bytes), c.expected) << testing::PrintToString(std::string(c.bytes));
 }
 
 TEST(ReplyParser, RejectsEveryTruncatedPrefix) {
-    for (const reply_case& c : real_replies()) {
+    for (const ReplyCase& c : real_replies()) {
         for (std::size_t length = 0; length < c.bytes.size(); ++length) {
             const std::string_view prefix = c.bytes.substr(0, length);
             EXPECT_EQ(parse_reply(prefix), TerminalReply{}) << testing::PrintToString(std::string(prefix));
