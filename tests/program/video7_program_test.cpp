@@ -5,7 +5,7 @@
 #include "machine.h"
 #include "driver_files.h"
 #include "drivers.h"
-#include "reference_rand.h"
+#include "due_screens.h"
 #include "screen_ink.h"
 #include "sequence_check.h"
 #include "session.h"
