@@ -5,9 +5,9 @@
 # memcheck tests, python3 and the Hershey data to regenerate the font.
 TEST_BUILD_PACKAGES="g++ cmake make zlib1g-dev libgtest-dev valgrind python3 hershey-fonts-data"
 
-# Configures build/test: the tests on, warnings as errors, every other option
-# set, so another tool's build never changes what is built here.
+# Configures build/test from its preset (CMakePresets.json): the tests on,
+# warnings as errors, every other option set, so another tool's build never
+# changes what is built here.
 configure_test_build() {
-  cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAYINGS_WERROR=ON \
-        -DSAYINGS_TESTS=ON -DSAYINGS_SANITIZE=OFF -DSAYINGS_BENCH=OFF -DSAYINGS_FUZZ=OFF >/dev/null
+  cmake --preset test >/dev/null
 }

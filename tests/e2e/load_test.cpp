@@ -4,10 +4,8 @@
 //
 // What each screen shows is known from outside: the program seeds the C
 // runtime's generator (the C standard's example) with the low 16 bits of the
-// time in seconds at its start, and for each screen draws saying
-// rand() % 95 in colour rand() % 64 (a multiple of 8, which has no
-// two-thirds component, moved on by 3). The run's clock is pinned, so its
-// seed is known. Keys typed one at a time, each waiting for its frame, give
+// time in seconds at its start, and for each screen draws a saying and a
+// colour (due_screens.h). The run's clock is pinned, so its seed is known. Keys typed one at a time, each waiting for its frame, give
 // the frames of the screens seen; a later screen alike at the same size must
 // be the very same frame. The typed frames also check this model: a screen
 // seen again gives the same frame, a new one a different frame.
@@ -30,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include "due_screens.h"
 #include "frames.h"
 #include "session_checks.h"
 
@@ -40,9 +39,6 @@ namespace {
 constexpr int BURST_KEYS = 10000;
 // Far more than the burst takes; reached only when keys go missing.
 constexpr milliseconds BURST_PATIENCE{60000};
-constexpr int SAYING_COUNT = 95;
-constexpr int COLOUR_COUNT = 64, COLOUR_STEP = 8, COLOUR_NUDGE = 3;
-constexpr unsigned SEED_BITS = 0xFFFF;
 // Typed keys needed before the screen due after a burst was seen: about 90
 // are expected among the 95 x 56 screens; this many fail with odds of about
 // one in three million.
@@ -51,26 +47,19 @@ constexpr int MOST_TYPED_KEYS = 400;
 // The screens in the order a run shows them: each a saying and a colour.
 class ScreenOrder {
 public:
-    explicit ScreenOrder(std::time_t start) : next_(static_cast<unsigned>(start) & SEED_BITS) {}
+    explicit ScreenOrder(std::time_t start) : due_(static_cast<std::int32_t>(start)) {}
 
     // The screen at `position`, the first screen being 1, as one number.
     int at(int position) {
         while (static_cast<int>(screens_.size()) < position) {
-            const int saying = draw() % SAYING_COUNT;
-            int colour = draw() % COLOUR_COUNT;
-            if (colour % COLOUR_STEP == 0) colour += COLOUR_NUDGE;
-            screens_.push_back(saying * COLOUR_COUNT + colour);
+            const DueScreen screen = due_.next();
+            screens_.push_back(screen.saying * COLOUR_COUNT + screen.colour);
         }
         return screens_[static_cast<std::size_t>(position - 1)];
     }
 
 private:
-    int draw() {
-        next_ = next_ * 1103515245u + 12345u;
-        return static_cast<int>((next_ / 65536u) % 32768u);
-    }
-
-    unsigned next_;
+    DueScreens due_;
     std::vector<int> screens_;
 };
 

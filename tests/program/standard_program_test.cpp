@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "reference_rand.h"
+#include "due_screens.h"
 #include "screen_ink.h"
 #include "console.h"
 #include "driver_files.h"
@@ -28,12 +28,11 @@ std::string reported_saying(const pc::Screen& screen) {
 }
 
 TEST(StandardProgram, EachScreenReportsJustTheLinesOfItsSayingInItsColour) {
-    reference_rand draws(clock_showing_first(64));
+    DueScreens due(clock_showing_first(64));
     const auto r = run(AdapterKind::vga, clock_showing_first(64), {'a', 'b'});
     ASSERT_EQ(r.screens.size(), 3u);
     for (const pc::Screen& screen : r.screens) {
-        EXPECT_EQ(reported_saying(screen), saying_table[draws() % 95]);
-        draws();
+        EXPECT_EQ(reported_saying(screen), saying_table[due.next().saying]);
         int baseline = 0;
         for (const pc::ShownText& line : screen.texts) {
             EXPECT_EQ(line.colour, 1);

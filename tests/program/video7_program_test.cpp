@@ -5,7 +5,7 @@
 #include "machine.h"
 #include "driver_files.h"
 #include "drivers.h"
-#include "reference_rand.h"
+#include "due_screens.h"
 #include "screen_ink.h"
 #include "program_run.h"
 #include "session.h"

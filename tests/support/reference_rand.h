@@ -1,5 +1,5 @@
 // The generator the program is specified to use, written out independently
-// so tests can tell which saying and colour a clock gives.
+// so tests can tell which saying and colour a clock gives (due_screens.h).
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,3 @@ struct reference_rand {
         return static_cast<int>((next / 65536u) % 32768u);
     }
 };
-
-// The first clock, from 0 up, whose first saying is this index.
-inline std::int32_t clock_showing_first(int index) {
-    for (std::int32_t t = 0; t < 65536; ++t)
-        if (reference_rand(t)() % 95 == index) return t;
-    return -1;
-}

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "reference_rand.h"
+#include "due_screens.h"
 #include "saying_table.h"
 #include "screen_ink.h"
 
 std::string sequence_mismatch(const pc::SessionResult& result, std::int32_t time) {
-    reference_rand next(time);
+    DueScreens due(time);
     for (std::size_t i = 0; i < result.screens.size(); ++i) {
-        const int index = next() % SAYING_COUNT;
-        int colour = next() % 64;
-        if (colour % 8 == 0) colour += 3;
+        const auto [index, colour] = due.next();
         const pc::Screen& screen = result.screens[i];
         const auto lines = 1 + std::count(saying_table[index], saying_table[index] + std::char_traits<char>::length(saying_table[index]), '\n');
         const auto bands = static_cast<long>(ink_bands(screen).size());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reference_rand.h"
 #include "triplex_font.h"
 
 namespace {
@@ -214,11 +215,8 @@ TEST(FontImage, RejectsMalformedImages) {
 // Random ops (known and unknown) and offsets: whatever is accepted must give
 // runs that start with a move or end and stop at their end command.
 TEST(FontImage, AcceptsRandomStrokesOnlyWhenEveryRunIsWellFormed) {
-    std::uint32_t state = 12345;
-    const auto next = [&state](std::uint32_t below) {
-        state = state * 1103515245u + 12345u;
-        return static_cast<std::uint8_t>((state >> 16) % below);
-    };
+    reference_rand draw(12345);
+    const auto next = [&draw](std::uint32_t below) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(draw()) % below); };
     int accepted = 0;
     int rejected = 0;
     for (int round = 0; round < 2000; ++round) {
