@@ -88,8 +88,10 @@ std::optional<KnownRun> start_with_known_order(PtySetup setup) {
         ADD_FAILURE() << "libfaketime is not installed";
         return std::nullopt;
     }
-    setup.environment.insert(setup.environment.end(),
-                             {"LD_PRELOAD=" + *library, PINNED_DATE, "TZ=UTC", "FAKETIME_DONT_FAKE_MONOTONIC=1"});
+    // A sanitized build's runtime wants to be loaded first; libfaketime,
+    // preloaded, comes before it, which does it no harm.
+    setup.environment.insert(setup.environment.end(), {"LD_PRELOAD=" + *library, PINNED_DATE, "TZ=UTC",
+                                                       "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0"});
     auto session = std::make_unique<PtySession>(setup);
     if (!session->wait_for_output(FRAME_END)) return std::nullopt;
     return KnownRun{std::move(session), ScreenOrder(PINNED_TIME)};
