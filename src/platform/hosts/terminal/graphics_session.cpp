@@ -4,6 +4,7 @@
 #include "presentation_choice.h"
 #include "signals.h"
 #include "terminal_modes.h"
+#include "tty_device.h"
 #include "wrappers.h"
 
 namespace host {
@@ -14,6 +15,12 @@ constexpr std::string_view ALTERNATE_SCREEN_ON = "\x1b[?1049h", ALTERNATE_SCREEN
 constexpr std::string_view CURSOR_HIDDEN = "\x1b[?25l", CURSOR_SHOWN = "\x1b[?25h";
 constexpr std::string_view KITTY_KEYBOARD_PUSH = "\x1b[>1u", KITTY_KEYBOARD_POP = "\x1b[<u";
 constexpr std::string_view KITTY_DELETE_ALL_IMAGES = "\x1b_Ga=d,d=A,q=2\x1b\\";
+
+// Writes `enter` once `leave`, the bytes that undo it, is armed for the
+// restore.
+void set_screen_modes(int tty, std::string_view enter, std::string_view leave) {
+    if (arm_leaving(leave)) write_all(tty, enter);
+}
 
 }  // namespace
 
@@ -41,7 +48,7 @@ void enter_graphics(GraphicsSession& session, int tty, const TerminalFacts& fact
     wait_until_foreground(tty);
     if (session.detected) {
         SignalBlock block;
-        if (enter_raw_mode(tty)) set_screen_modes(session.modes.screen + session.modes.keyboard, session.modes.leave);
+        if (enter_raw_mode(tty)) set_screen_modes(tty, session.modes.screen + session.modes.keyboard, session.modes.leave);
         return;
     }
     {
@@ -50,7 +57,7 @@ void enter_graphics(GraphicsSession& session, int tty, const TerminalFacts& fact
         session.modes = screen_modes({}, false);
         SignalBlock block;
         if (!enter_raw_mode(tty)) return;
-        set_screen_modes(session.modes.screen, session.modes.leave);
+        set_screen_modes(tty, session.modes.screen, session.modes.leave);
         send_detection_queries(tty, facts.tmux, input);
         session.detected = true;
     }
@@ -58,7 +65,7 @@ void enter_graphics(GraphicsSession& session, int tty, const TerminalFacts& fact
     session.presentation = choose_presentation(session.terminal, facts, adapter);
     session.modes = screen_modes(session.presentation, session.terminal.own.kitty_keyboard);
     SignalBlock block;
-    set_screen_modes(session.modes.keyboard, session.modes.leave);
+    set_screen_modes(tty, session.modes.keyboard, session.modes.leave);
 }
 
 void leave_graphics(GraphicsSession& session) {
@@ -75,7 +82,7 @@ void resume_graphics(const GraphicsSession& session, int tty) {
     }
     wait_until_foreground(tty);
     SignalBlock block;
-    if (enter_raw_mode(tty)) set_screen_modes(session.modes.screen + session.modes.keyboard, session.modes.leave);
+    if (enter_raw_mode(tty)) set_screen_modes(tty, session.modes.screen + session.modes.keyboard, session.modes.leave);
 }
 
 }  // namespace host
