@@ -1,10 +1,12 @@
 // The host's decisions about a terminal, from what it says about itself.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "adapter_choice.h"
-#include "graphics_session.h"
 #include "presentation_choice.h"
 #include "terminal_modes.h"
+#include "terminal_shape.h"
 
 namespace host {
 namespace {
@@ -144,23 +146,6 @@ TEST(PresentationChoice, TheFinestCharactersTheTerminalIsKnownToShow) {
     }
 }
 
-TEST(ScreenModes, LeavingUndoesEnteringInReverseOrder) {
-    Presentation kitty;
-    kitty.protocol = Protocol::kitty;
-    const ScreenModes modes = screen_modes(kitty, true);
-    const std::string_view leave = modes.leave;
-    EXPECT_EQ(modes.screen, "\x1b[?1049h\x1b[?25l") << "the alternate screen first";
-    EXPECT_EQ(modes.keyboard, "\x1b[>1u");
-    EXPECT_LT(leave.find("\x1b[<u"), leave.find("\x1b[?25h"));
-    EXPECT_LT(leave.find("\x1b[?25h"), leave.find("\x1b[?1049l"));
-    EXPECT_NE(leave.find("\x1b_Ga=d"), std::string_view::npos) << "kitty images deleted";
-
-    const ScreenModes plain = screen_modes({}, false);
-    EXPECT_EQ(plain.keyboard, "");
-    EXPECT_EQ(plain.leave.find("\x1b[<u"), std::string::npos);
-    EXPECT_EQ(plain.leave.find("\x1b_G"), std::string::npos);
-}
-
 TEST(PresentationChoice, TextWhereTheTerminalCannotShowBlocks) {
     struct Case {
         const char* term;
@@ -267,6 +252,49 @@ TEST(BlocksLegible, TheSmallestLineDecidesAndAScreenWithoutTextIsBlocks) {
     Presentation sixel;
     sixel.protocol = Protocol::sixel;
     EXPECT_EQ(presentation_for_frame(sixel, screen, {80, 24, 8, 16}).protocol, Protocol::sixel);
+}
+
+term::TerminalCaps told_shape(int cols, int rows, int cell_width, int cell_height) {
+    term::TerminalCaps caps;
+    caps.cols = cols;
+    caps.rows = rows;
+    caps.cell_width = cell_width;
+    caps.cell_height = cell_height;
+    return caps;
+}
+
+TEST(TerminalShape, TheKernelsGridCutToItsBoundElseTheAnswerWithinItElseTheFallback) {
+    const DetectedTerminal answered{told_shape(120, 40, 0, 0), {}, false};
+    EXPECT_EQ(terminal_shape({100, 30}, {}, answered).size, (term::CellSize{100, 30}));
+    EXPECT_EQ(terminal_shape({65535, 65535}, {}, answered).size, (term::CellSize{term::MAX_COLUMNS, term::MAX_ROWS}));
+    EXPECT_EQ(terminal_shape({}, {}, answered).size, (term::CellSize{120, 40}));
+    const DetectedTerminal past_bound{told_shape(term::MAX_COLUMNS + 1, term::MAX_ROWS + 1, 0, 0), {}, false};
+    EXPECT_EQ(terminal_shape({}, {}, past_bound).size, FALLBACK_GRID);
+    EXPECT_EQ(terminal_shape({-1, 0}, {}, {}).size, FALLBACK_GRID);
+}
+
+TEST(TerminalShape, TheFirstBelievableCellOfOutsideTmuxTheKernelAndTheTerminal) {
+    const term::TerminalCaps own = told_shape(0, 0, 7, 14);
+    const term::TerminalCaps outer = told_shape(0, 0, 9, 18);
+    EXPECT_EQ(terminal_shape({80, 24}, {640, 384}, {own, outer, true}).cell, (term::PixelSize{9, 18}));
+    EXPECT_EQ(terminal_shape({80, 24}, {640, 384}, {own, outer, false}).cell, (term::PixelSize{8, 16}));
+    EXPECT_EQ(terminal_shape({80, 24}, {}, {own, outer, false}).cell, (term::PixelSize{7, 14}));
+    const term::TerminalCaps garbage = told_shape(0, 0, 1, 100000);
+    EXPECT_EQ(terminal_shape({80, 24}, {80, 24}, {garbage, garbage, true}).cell, (term::PixelSize{}));
+    EXPECT_EQ(terminal_shape({80, 24}, {80 * 600, 24 * 16}, {}).cell, (term::PixelSize{}));
+}
+
+TEST(TerminalShape, WhateverIsToldTheShapeIsWithinTheBounds) {
+    const int told[] = {INT_MIN, -1, 0, 1, 65535, INT_MAX};
+    for (const int n : told) {
+        const term::TerminalCaps caps = told_shape(n, n, n, n);
+        const term::Terminal t = terminal_shape({n, n}, {n, n}, {caps, caps, true});
+        EXPECT_GE(t.size.columns, 1) << n;
+        EXPECT_LE(t.size.columns, term::MAX_COLUMNS) << n;
+        EXPECT_GE(t.size.rows, 1) << n;
+        EXPECT_LE(t.size.rows, term::MAX_ROWS) << n;
+        EXPECT_TRUE(t.cell == term::PixelSize{} || term::believable_cell(t.cell)) << n;
+    }
 }
 
 TEST(RawMode, KeysComeUnechoedOneByOneWithNoSignalOrFlowControlKeys) {

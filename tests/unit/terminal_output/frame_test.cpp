@@ -1,7 +1,5 @@
 #include "frame.h"
 
-#include <climits>
-
 #include <gtest/gtest.h>
 
 #include "sample_screen.h"
@@ -9,25 +7,20 @@
 namespace term {
 namespace {
 
-// Whatever a terminal tells of its shape, a frame stays within a few
-// megabytes and the picture within the terminal taken within its bounds.
+// At the largest shapes believed a frame stays within a few megabytes.
 constexpr std::size_t FEW_MEGABYTES = 4 << 20;
 
-struct Told {
+struct Shape {
     const char* name;
     Terminal terminal;
 };
 
-void PrintTo(const Told& told, std::ostream* os) { *os << told.name; }
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
 
-const Told ABSURD[] = {
-    {"largest_believed", {{MAX_COLUMNS, MAX_ROWS}, {MAX_CELL_PIXELS, MAX_CELL_PIXELS}}},
-    {"huge_window", {{65535, 65535}, {0, 0}}},
-    {"huge_cells", {{80, 24}, {100000, 100000}}},
-    {"huge_everything", {{65535, 65535}, {65535, 65535}}},
-    {"int_max", {{INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}}},
-    {"negative", {{-1, INT_MIN}, {-8, -16}}},
-    {"one_pixel_cells", {{MAX_COLUMNS, MAX_ROWS}, {1, 1}}},
+const Shape LARGEST[] = {
+    {"largest_cells", {{MAX_COLUMNS, MAX_ROWS}, {MAX_CELL_PIXELS, MAX_CELL_PIXELS}}},
+    {"smallest_cells", {{MAX_COLUMNS, MAX_ROWS}, {MIN_CELL_PIXELS, MIN_CELL_PIXELS}}},
+    {"unknown_cells", {{MAX_COLUMNS, MAX_ROWS}, {0, 0}}},
 };
 
 Presentation presentation(Protocol protocol, GlyphSet glyphs = GlyphSet::half_blocks, bool through_tmux = false,
@@ -51,9 +44,9 @@ const Presentation PRESENTATIONS[] = {
     presentation(Protocol::text),
 };
 
-class AbsurdShape : public testing::TestWithParam<Told> {};
+class LargestShape : public testing::TestWithParam<Shape> {};
 
-TEST_P(AbsurdShape, GivesABoundedFrame) {
+TEST_P(LargestShape, GivesABoundedFrame) {
     const pc::Screen screen = sample::saying_screen(800, 600);
     for (const Presentation& presentation : PRESENTATIONS) {
         FrameHistory history;
@@ -63,8 +56,8 @@ TEST_P(AbsurdShape, GivesABoundedFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, AbsurdShape, testing::ValuesIn(ABSURD),
-                         [](const testing::TestParamInfo<Told>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Terminals, LargestShape, testing::ValuesIn(LARGEST),
+                         [](const testing::TestParamInfo<Shape>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace term

@@ -1,7 +1,5 @@
 #include "placement.h"
 
-#include <climits>
-
 #include <gtest/gtest.h>
 
 namespace term {
@@ -40,7 +38,7 @@ TEST_P(PlacementTable, ImagesAreExactlyFourThirdsWideCentredAndOffTheLastRow) {
     const PlacementCase& c = GetParam();
     const Placement p = place_picture(c.terminal, c.surface, c.largest);
     if (c.surface == CELLS || p.empty()) return;
-    const Terminal t = within_bounds(c.terminal);
+    const Terminal& t = c.terminal;
     EXPECT_EQ(p.pixels.width * 3, p.pixels.height * 4);
     EXPECT_LE(p.row + p.cells.rows, t.size.rows - 1);
     EXPECT_LE(p.column + p.cells.columns, t.size.columns);
@@ -69,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PlacementTable, ::testing::Values(
     PlacementCase{{120, 40, 10, 20}, PIXELS, NO_LIMIT, {8, 0, {104, 39}, {1040, 780}, {}, {}}},
     // Unknown cell size: 8 x 16 pixels.
     PlacementCase{{80, 24, 0, 0}, PIXELS, NO_LIMIT, {9, 0, {61, 23}, {488, 366}, {}, {}}},
-    PlacementCase{{80, 24, 0, 16}, CELLS, NO_LIMIT, {8, 0, {64, 24}, {512, 384}, {}, {}}},
+    PlacementCase{{80, 24, 0, 0}, CELLS, NO_LIMIT, {8, 0, {64, 24}, {512, 384}, {}, {}}},
     // Odd sizes and cells.
     PlacementCase{{101, 37, 9, 19}, PIXELS, NO_LIMIT, {0, 0, {101, 36}, {904, 678}, {}, {}}},
     PlacementCase{{101, 37, 9, 19}, CELLS, NO_LIMIT, {0, 0, {101, 36}, {909, 684}, {}, {}}},
@@ -96,18 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PlacementTable, ::testing::Values(
     PlacementCase{{1, 5, 2, 2}, PIXELS, NO_LIMIT, {}},
     PlacementCase{{0, 0, 8, 16}, PIXELS, NO_LIMIT, {}},
     PlacementCase{{0, 0, 8, 16}, CELLS, NO_LIMIT, {}},
-    // Absurd shapes: the grid cut to its bound, a cell past belief assumed,
-    // the image no larger than the largest drawn.
-    PlacementCase{{65535, 65535, 0, 0}, PIXELS, NO_LIMIT, {744, 403, {512, 192}, {4096, 3072}, {}, {}}},
-    PlacementCase{{65535, 65535, 0, 0}, PADDED, NO_LIMIT, {744, 403, {512, 193}, {4096, 3072}, {0, 8}, {}}},
-    PlacementCase{{65535, 65535, 0, 0}, CELLS, NO_LIMIT, {0, 125, {2000, 750}, {16000, 12000}, {}, {}}},
-    PlacementCase{{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, PIXELS, NO_LIMIT, {744, 403, {512, 192}, {4096, 3072}, {}, {}}},
+    // The largest shapes believed: the image no larger than the largest drawn.
+    PlacementCase{{MAX_COLUMNS, MAX_ROWS, 0, 0}, PIXELS, NO_LIMIT, {744, 403, {512, 192}, {4096, 3072}, {}, {}}},
+    PlacementCase{{MAX_COLUMNS, MAX_ROWS, 0, 0}, PADDED, NO_LIMIT, {744, 403, {512, 193}, {4096, 3072}, {0, 8}, {}}},
+    PlacementCase{{MAX_COLUMNS, MAX_ROWS, 0, 0}, CELLS, NO_LIMIT, {0, 125, {2000, 750}, {16000, 12000}, {}, {}}},
     PlacementCase{{MAX_COLUMNS, MAX_ROWS, MAX_CELL_PIXELS, MAX_CELL_PIXELS}, PIXELS, NO_LIMIT,
                   {996, 496, {8, 6}, {4096, 3072}, {}, {}}},
-    PlacementCase{{80, 24, 100000, 100000}, PIXELS, NO_LIMIT, {9, 0, {61, 23}, {488, 366}, {}, {}}},
-    PlacementCase{{80, 24, 1, 1}, CELLS, NO_LIMIT, {8, 0, {64, 24}, {512, 384}, {}, {}}},
-    PlacementCase{{-5, INT_MIN, 8, 16}, PIXELS, NO_LIMIT, {}},
-    PlacementCase{{-5, INT_MIN, -8, 16}, CELLS, NO_LIMIT, {}},
     // A largest image past belief is no limit known; the smallest believed
     // still gives a picture.
     PlacementCase{{80, 24, 8, 16}, PIXELS, {4, 4}, {9, 0, {61, 23}, {488, 366}, {}, {}}},

@@ -5,31 +5,16 @@
 // protocol. Leaving undoes exactly what was entered, in reverse order, and
 // gives the terminal back as it was. When graphics never start nothing is
 // written.
-//
-// Sixel scrolling is left as it is: turning it off (mode 80) also makes
-// xterm draw every image at the top left corner. Images never reach the
-// last row, so none scrolls the screen.
 #pragma once
 
-#include <string>
-
 #include "adapter_choice.h"
+#include "detected_terminal.h"
 #include "frame.h"
 #include "key_input.h"
 #include "machine.h"
-#include "detected_terminal.h"
+#include "screen_modes.h"
 
 namespace host {
-
-// `screen` goes on before the queries, `keyboard` after their answers;
-// `leave` undoes both.
-struct ScreenModes {
-    std::string screen;
-    std::string keyboard;
-    std::string leave;
-};
-
-ScreenModes screen_modes(const term::Presentation& presentation, bool kitty_keyboard);
 
 // What the session keeps: whether graphics are on, and what the queries,
 // sent once per run, decided.
@@ -38,7 +23,7 @@ struct GraphicsSession {
     bool detected = false;
     DetectedTerminal terminal;
     term::Presentation presentation;
-    ScreenModes modes;
+    term::ScreenModes modes;
 };
 
 // Called when the emulated card changes between text and graphics. The

@@ -7,31 +7,32 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "machine.h"
+#include "adapter_choice.h"
 #include "console.h"
 #include "current_directory.h"
 #include "environment_facts.h"
 #include "graphics_session.h"
+#include "machine.h"
 #include "program.h"
 #include "signals.h"
-#include "terminal_host.h"
+#include "terminal_modes.h"
 #include "tty_device.h"
 #include "wait_loop.h"
 
 int main() {
     host::UniqueFd tty = host::open_controlling_terminal();
     static host::TerminalHost state;
+    static const host::TerminalFacts facts = host::read_terminal_facts();
+    static const pc::AdapterKind adapter = tty ? host::adapter_for(facts) : pc::AdapterKind::none;
     state.tty = tty.get();
-    state.facts = host::read_terminal_facts();
-    state.adapter = tty ? host::adapter_for(state.facts) : pc::AdapterKind::none;
-    pc::install_adapter(state.adapter);
-    host::install_signal_handlers();
+    pc::install_adapter(adapter);
+    host::install_signal_handlers(host::restore_terminal_now);
 
     pc::on_display_change([](bool graphics) {
         state.frames.stale = true;
         state.frames.history.drawn_on = {};
         if (graphics)
-            host::enter_graphics(state.session, state.tty, state.facts, state.adapter, state.input);
+            host::enter_graphics(state.session, state.tty, facts, adapter, state.input);
         else
             host::leave_graphics(state.session);
     });

@@ -7,7 +7,6 @@
 #include "frame.h"
 #include "key_input.h"
 #include "screen.h"
-#include "placement.h"
 #include "detected_terminal.h"
 
 namespace host {
@@ -21,11 +20,6 @@ struct FrameState {
     pc::Screen screen;
     term::EncoderScratch scratch;
 };
-
-// The terminal's size in cells and the size of a cell in pixels, asked now,
-// with what the queries told for what the kernel does not know; within the
-// bounds of placement.h (a cell not believable is left unknown, 0 x 0).
-term::Terminal terminal_geometry(int tty, const DetectedTerminal& detected);
 
 // Captures the screen and writes one frame, reading keys into `input` while
 // the terminal is slow to take it. Gives up on the frame as soon as a key

@@ -9,8 +9,6 @@
 #include <array>
 #include <atomic>
 
-#include "terminal_modes.h"
-
 namespace host {
 
 namespace {
@@ -35,6 +33,9 @@ std::atomic<bool> continued{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need lock-free flags");
 std::array<int, 2> wake_pipe{-1, -1};
 alignas(16) std::array<char, HANDLER_STACK_SIZE> handler_stack;
+// What gives the terminal back, set before any handler is installed.
+void restore_nothing() {}
+void (*restore_terminal)() = restore_nothing;
 
 void wake() {
     const char byte = 0;
@@ -51,7 +52,7 @@ void raise_with_default_action(int signal_number) {
 }
 
 void on_ending(int signal_number) {
-    restore_terminal_now();
+    restore_terminal();
     raise_with_default_action(signal_number);
     // A crash whose signal came from the fault itself ends as the faulting
     // instruction runs again, now with the default action.
@@ -61,7 +62,7 @@ void install(int signal_number, void (*handler)(int), int flags);
 
 void on_stop(int signal_number) {
     const int saved_errno = errno;
-    restore_terminal_now();
+    restore_terminal();
     raise_with_default_action(signal_number);
     // Running again: either continued, or the stop was refused because no
     // shell waits for this process group; either way the modes go back on.
@@ -107,7 +108,8 @@ void install_unless_ignored(int signal_number, void (*handler)(int), int flags) 
 
 }  // namespace
 
-void install_signal_handlers() {
+void install_signal_handlers(void (*restore)()) {
+    restore_terminal = restore;
     if (::pipe2(wake_pipe.data(), O_NONBLOCK | O_CLOEXEC) != 0) wake_pipe = {-1, -1};
     stack_t stack{};
     stack.ss_sp = handler_stack.data();
@@ -139,7 +141,7 @@ bool take_continue() {
 void end_by_signal(int signal_number) {
     {
         SignalBlock block;
-        restore_terminal_now();
+        restore_terminal();
     }
     raise_with_default_action(signal_number);
     std::_Exit(128 + signal_number);

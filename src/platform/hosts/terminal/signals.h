@@ -11,7 +11,9 @@
 
 namespace host {
 
-void install_signal_handlers();
+// `restore` gives the terminal back before the process ends or stops by a
+// signal: async-signal-safe, and harmless when there is nothing to give back.
+void install_signal_handlers(void (*restore)());
 
 // The read end of a pipe that becomes readable when a signal was noted.
 int signal_wake_fd();
@@ -23,7 +25,8 @@ void clear_signal_wake();
 bool take_resize();
 bool take_continue();
 
-// Restores the terminal and ends the process by `signal_number`.
+// Restores the terminal (as `restore` does) and ends the process by
+// `signal_number`.
 [[noreturn]] void end_by_signal(int signal_number);
 
 // Holds off the signals whose handlers touch the terminal, while the main

@@ -9,8 +9,6 @@
 #include <array>
 #include <cstring>
 
-#include "tty_device.h"
-
 namespace host {
 
 namespace {
@@ -43,6 +41,23 @@ timespec now() {
 long ms_until(const timespec& deadline) {
     const timespec t = now();
     return (deadline.tv_sec - t.tv_sec) * 1000 + (deadline.tv_nsec - t.tv_nsec) / NANOSECONDS_PER_MS;
+}
+
+// Writes all of `length` bytes unless the file fails or `limit_ms` pass
+// without progress.
+void write_within(int fd, const char* bytes, std::size_t length, int limit_ms) {
+    while (length > 0) {
+        const ssize_t n = ::write(fd, bytes, length);
+        if (n > 0) {
+            bytes += n;
+            length -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, limit_ms) == 0) return;
+        } else if (!(n < 0 && errno == EINTR)) {
+            return;
+        }
+    }
 }
 
 void set_modes(int fd, const termios& modes, int when) {
@@ -109,11 +124,11 @@ void reassert_raw_mode() {
     if (state.applied) set_modes(state.fd, raw_termios(state.saved), TCSANOW);
 }
 
-void set_screen_modes(std::string_view enter, std::string_view leave) {
-    if (!state.applied) return;
+bool arm_leaving(std::string_view leave) {
+    if (!state.applied) return false;
     state.leave_length = std::min(leave.size(), LEAVE_CAPACITY);
     std::memcpy(state.leave.data(), leave.data(), state.leave_length);
-    write_all(state.fd, enter);
+    return true;
 }
 
 const volatile std::sig_atomic_t& modes_applied() { return state.applied; }

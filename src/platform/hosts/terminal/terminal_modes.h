@@ -27,8 +27,10 @@ bool enter_raw_mode(int fd);
 // Sets raw mode again over whatever was set meanwhile (after a stop).
 void reassert_raw_mode();
 
-// Writes `enter` and arms `leave`, the bytes that undo it, for the restore.
-void set_screen_modes(std::string_view enter, std::string_view leave);
+// Arms `leave`, the bytes that undo the screen modes, for the restore, before
+// the modes are written. False, arming nothing, when the terminal is not in
+// raw mode: the modes are then not written either.
+bool arm_leaving(std::string_view leave);
 
 // True while the terminal is in our modes; frame writing stops when it clears.
 const volatile std::sig_atomic_t& modes_applied();

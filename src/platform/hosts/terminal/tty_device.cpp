@@ -65,21 +65,6 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-void write_within(int fd, const char* bytes, std::size_t length, int limit_ms) {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, bytes, length);
-        if (n > 0) {
-            bytes += n;
-            length -= static_cast<std::size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd, POLLOUT, 0};
-            if (::poll(&p, 1, limit_ms) == 0) return;
-        } else if (!(n < 0 && errno == EINTR)) {
-            return;
-        }
-    }
-}
-
 CellGrid terminal_size(int fd) {
     winsize size{};
     if (::ioctl(fd, TIOCGWINSZ, &size) != 0) return {};

@@ -2,7 +2,6 @@
 // and asking its size.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 namespace host {
@@ -39,10 +38,6 @@ WriteStep write_piece(int fd, std::string_view& bytes);
 // Writes all of `bytes`, waiting with poll while the reader is slow. False
 // when the file fails.
 bool write_all(int fd, std::string_view bytes);
-
-// Async-signal-safe: writes all of `length` bytes unless the file fails or
-// `limit_ms` pass without progress.
-void write_within(int fd, const char* bytes, std::size_t length, int limit_ms);
 
 struct CellGrid {
     int columns = 0;

@@ -5,9 +5,23 @@
 // would see. Keys are still read while a frame waits for the terminal.
 #pragma once
 
-#include "terminal_host.h"
+#include <chrono>
+
+#include "graphics_session.h"
+#include "key_input.h"
+#include "presenter.h"
 
 namespace host {
+
+// What the host keeps between the program's calls, for the loop and for
+// the changes between text and graphics.
+struct TerminalHost {
+    int tty = -1;  // the controlling terminal; -1: none
+    KeyInput input;
+    std::chrono::steady_clock::time_point last_look;  // at the terminal, between keys typed ahead
+    GraphicsSession session;
+    FrameState frames;
+};
 
 // The next console character: blocks until a key is there.
 int read_console_char(TerminalHost& host);

@@ -101,9 +101,8 @@ std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, co
     return compose_frame(screen, terminal, presentation, history, scratch);
 }
 
-std::string compose_frame(const pc::Screen& screen, const Terminal& shape, const Presentation& presentation,
+std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history, EncoderScratch& scratch) {
-    const Terminal terminal = within_bounds(shape);
     std::string frame = synchronized(frame_content(screen, terminal, presentation, history, scratch));
     if (!history.cut) return frame;
     history.cut = false;

@@ -51,11 +51,11 @@ std::string close_cut_frame(const Presentation& presentation);
 // empty placement).
 std::string black_around(const Terminal& terminal, const Placement& placement, ColourDepth depth);
 
-// The frame that shows `screen` on `terminal`, taken within its bounds,
-// after what closes the last frame if it was cut. Advances the kitty image
-// ids in `history` and clears its `cut`; noting `drawn_on` once the frame is
-// out, or `cut` when it was cut off, is the caller's. The encoders work in
-// `scratch`.
+// The frame that shows `screen` on `terminal` (within the bounds of
+// placement.h), after what closes the last frame if it was cut. Advances the
+// kitty image ids in `history` and clears its `cut`; noting `drawn_on` once
+// the frame is out, or `cut` when it was cut off, is the caller's. The
+// encoders work in `scratch`.
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history, EncoderScratch& scratch);
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,

@@ -85,8 +85,7 @@ Placement place_cells(const Terminal& t, PixelSize cell) {
 }  // namespace
 
 // Within the bounds every product here stays below 2^22.
-Placement place_picture(const Terminal& shape, Surface surface, PixelSize largest) {
-    const Terminal terminal = within_bounds(shape);
+Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest) {
     const bool known = terminal.cell.width > 0 && terminal.cell.height > 0;
     const PixelSize cell = known ? terminal.cell : PixelSize{ASSUMED_CELL_WIDTH, ASSUMED_CELL_HEIGHT};
     switch (surface) {

@@ -41,7 +41,9 @@ struct Terminal {
 };
 
 // What a terminal tells of its shape is believed within these bounds, which
-// keep every frame to a few megabytes and all arithmetic on sizes small.
+// keep every frame to a few megabytes and all arithmetic on sizes small. They
+// are applied once, where the sizes come in from the terminal; every function
+// here takes a terminal within them.
 // A grid larger than MAX_COLUMNS x MAX_ROWS is taken to be that large: an 8K
 // screen in the smallest bitmap font (4 x 6 pixels) holds 1920 x 720 cells.
 // A cell outside MIN_CELL_PIXELS to MAX_CELL_PIXELS either way is garbage,
@@ -71,14 +73,6 @@ constexpr bool believable_cell(PixelSize cell) {
            cell.height <= MAX_CELL_PIXELS;
 }
 
-// The grid cut to MAX_COLUMNS x MAX_ROWS (and to no less than nothing), the
-// cell dropped (0 x 0) unless believable.
-constexpr Terminal within_bounds(const Terminal& t) {
-    const auto clamp = [](int value, int most) { return value < 0 ? 0 : value > most ? most : value; };
-    return {{clamp(t.size.columns, MAX_COLUMNS), clamp(t.size.rows, MAX_ROWS)},
-            believable_cell(t.cell) ? t.cell : PixelSize{}};
-}
-
 // What the picture is drawn with:
 // - pixels: an image that starts at a cell's corner, its height a whole
 //   number of sixel bands (sixel);
@@ -88,12 +82,11 @@ constexpr Terminal within_bounds(const Terminal& t) {
 enum class Surface { pixels, padded_pixels, cells };
 
 // The cell the picture starts at, counted from 0, and how many cells and
-// pixels it covers, the terminal taken within its bounds. For images,
-// `pixels` is the picture, exactly 4:3 and neither side above MAX_IMAGE, and
-// `cells` those it touches; it never reaches the last row, where a terminal
-// could scroll, and `offset` is where it starts inside its first cell. For
-// cells the picture covers all of `cells` and `pixels` is that area in
-// pixels. `cell` is the size of a cell the placement counted with (the
+// pixels it covers. For images, `pixels` is the picture, exactly 4:3 and
+// neither side above MAX_IMAGE, and `cells` those it touches; it never
+// reaches the last row, where a terminal could scroll, and `offset` is where
+// it starts inside its first cell. For cells the picture covers all of
+// `cells` and `pixels` is that area in pixels. `cell` is the size of a cell the placement counted with (the
 // terminal's, or the assumed one). An empty placement means nothing fits.
 struct Placement {
     int column = 0;
