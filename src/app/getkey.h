@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-inline constexpr std::uint16_t KEY_ESC = 27;
-
 // The key code of the next keystroke: its character, 1 to 255, or for an
 // extended key 0x100 plus its scan code. Blocks until a key is there.
 std::uint16_t getkey();

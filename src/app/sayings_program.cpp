@@ -39,7 +39,7 @@ int program_main() {
         split_saying(saying_table[index], &head, &count, buffer);
         draw_saying(head, count);
         key = getkey();
-    } while (key != KEY_ESC);
+    } while (key != pc::ESC_KEY);
     restorecrtmode();
     return EXIT_AFTER_ESC;
 }

@@ -1,15 +1,13 @@
-// Key codes as the console hands them to the program: a character 1 to 255,
-// or EXTENDED_KEY plus a scan code, which the console delivers as 0 and then
-// the scan code.
+// Key codes as the console hands them to the program, character by
+// character.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace pc {
+#include "runtime.h"
 
-inline constexpr std::uint16_t ESC_KEY = 27;
-inline constexpr std::uint16_t EXTENDED_KEY = 0x100;
+namespace pc {
 
 // The console characters of one key, in the order the program reads them.
 struct ConsoleChars {

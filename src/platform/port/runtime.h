@@ -13,6 +13,12 @@ namespace pc {
 // editing, no Ctrl+C check. An extended key arrives as 0, then its scan code.
 int getch();
 
+// Key codes made of the console's characters: a character 1 to 255, or
+// EXTENDED_KEY plus the scan code of a key that arrives as 0 and then its
+// scan code. Esc is the one key with a meaning.
+inline constexpr std::uint16_t ESC_KEY = 27;
+inline constexpr std::uint16_t EXTENDED_KEY = 0x100;
+
 // Writes the text and a newline to standard output.
 void puts(const char* text);
 

@@ -39,7 +39,7 @@ bool hung_up(int tty) {
     return ::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP);
 }
 
-// Reads until the terminal has nothing more for now, or the queue no room
+// Reads until the terminal has nothing more for now, or the queue has no room
 // for another piece.
 InputWait read_available(int tty, KeyInput& input) {
     std::array<std::uint8_t, READ_SIZE> buffer;
