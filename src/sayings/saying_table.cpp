@@ -12,78 +12,78 @@ const char* const saying_table[SAYING_COUNT] = {
     "THE CAB HAS BEEN FIVE MINUTES AWAY\n"
     "FOR THE LAST FORTY MINUTES.",
 
-    "THE GUARANTEE COVERS EVERY PART\n"
-    "EXCEPT THE ONE THAT HAS BROKEN.",
+    "THE CASHPOINT TOOK TWO POUNDS\n"
+    "TO SAY THAT I HAD ONE POUND LEFT.",
 
     "THE MISSING JIGSAW PIECE IS IN THE DOG.",
 
-    "THE PAINT MATCHES PERFECTLY\n"
-    "UNTIL THE FIRST COAT DRIES.",
+    "THE NEW SOFA WAS HALF PRICE.\n"
+    "WIDENING THE DOOR WAS NOT.",
 
-    "THE SMOKE ALARM TESTS ITS BATTERY\n"
-    "AT THREE O'CLOCK IN THE MORNING.",
+    "THE PLUMBER LOOKED AND SAID 'OOH'.\n"
+    "THE 'OOH' COST US SIXTY POUNDS.",
 
-    "IN A POWER CUT, YOU FIND\n"
-    "THE TORCH IS FLAT TOO.",
+    "OUR TEENAGER'S BEDROOM\n"
+    "HAS ITS OWN CLIMATE NOW.",
 
-    "SAVE THE INSTRUCTIONS.\n"
-    "LOSE THE INSTRUCTIONS.\n"
-    "NEED THE INSTRUCTIONS.",
+    "THE TWINS ARE ASLEEP.\n"
+    "SO IS THE DOG, AT LAST.\n"
+    "THEN A PARCEL ARRIVES.",
 
-    "THE ONE CABLE YOU NEED\n"
-    "IS IN THE BOX YOU JUST TAPED SHUT.",
+    "THE BOX MARKED 'MISC.'\n"
+    "HAS MOVED WITH US TWICE, UNOPENED.",
 
     "IT WORKS BETTER IF YOU PLUG IT IN.",
 
     "THE WARNING LIGHT WORKS PERFECTLY.\n"
     "IT IS THE ONLY THING THAT DOES.",
 
-    "THE FIX TAKES FIVE MINUTES.\n"
-    "FINDING THE FAULT TAKES FIVE WEEKS.",
+    "WE LIT THE BARBECUE AT TWO.\n"
+    "AT NINE WE FETCHED FISH AND CHIPS.",
 
     "THE SCREW YOU DROPPED\n"
     "IS FOUND BY A BARE FOOT.",
 
-    "THE CABLE REACHES THE SOCKET\n"
-    "IF YOU PUSH THE DESK UP TO IT,\n"
-    "WHICH COVERS THE SOCKET.",
+    "THE WARDROBE TOOK ALL SUNDAY.\n"
+    "FOUR SCREWS ARE LEFT OVER.\n"
+    "NO ONE HAS OPENED IT SINCE.",
 
-    "EVERY HOLE THAT YOU DRILL\n"
-    "FINDS THE ONE PIPE IN THE WALL.",
+    "THE COTTAGE HAS CHARACTER.\n"
+    "MOST OF THE CHARACTER IS DAMP.",
 
     "A QUIET CHILD HAS FOUND THE PENS.",
 
-    "THE SHORTEST QUEUE AT THE BANK IS SHORT\n"
-    "FOR A VERY GOOD REASON.",
+    "THE SAT-NAV INSISTS THIS FIELD IS THE HOTEL.\n"
+    "THE COWS DISAGREE.",
 
-    "THE LIFT ALWAYS ARRIVES\n"
-    "AS SOON AS YOU TAKE THE STAIRS.",
+    "GRANDAD'S GOLF GOT MUCH BETTER\n"
+    "ONCE HE STOPPED COUNTING.",
 
-    "YOUR CALL IS IMPORTANT TO US.\n"
-    "THAT IS WHY NOBODY ANSWERS IT.",
+    "THE RADIO PROMISED SUNNY SPELLS.\n"
+    "WE HAD ONE AT TEN PAST TWO.",
 
     "A TWO-MINUTE JOB\n"
     "TAKES TWO MINUTES OF WORK\n"
     "AND THREE TRIPS TO THE HARDWARE SHOP.",
 
-    "THE HELPLINE IS OPEN\n"
-    "ONLY WHILE YOU ARE AT WORK.",
+    "MY NEW RUNNING SHOES HAVE\n"
+    "ONLY RUN IN THE WASH.",
 
     "THE CHILD'S PIGGY BANK\n"
-    "IS FULL OF NOTES FROM MUM.",
+    "NOW HOLDS AN IOU FROM DAD.",
 
-    "THE COFFEE RUNS OUT\n"
-    "ONE CUP BEFORE YOURS.",
+    "NO PRESENTS THIS YEAR.\n"
+    "GRAN HEARD 'SOCKS'.",
 
-    "The bug is always in the part\n"
-    "you were quite sure about.",
+    "The trifle serves eight,\n"
+    "or one, if you keep tasting it.",
 
     "Tried it once: fine.\n"
     "Tried it twice: fine.\n"
     "Boss watching: smoke.",
 
-    "Every cable in the kitchen drawer\n"
-    "fits something that you gave away years ago.",
+    "The estate agent called it 'cosy'.\n"
+    "You can answer the front door from the loo.",
 
     "Press 1 for billing queries.\n"
     "Press 2 to report a new fault.\n"
@@ -91,8 +91,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "Press 4 to be cut off at random.\n"
     "Please stay on the line to grow old.",
 
-    "The meeting to save time\n"
-    "ran over by an hour.",
+    "Dad is not lost.\n"
+    "He is seeing a lot of Wales.",
 
     "On a clear disk\n"
     "you can seek forever.",
@@ -111,9 +111,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "Weed in May.\n"
     "In June, the slugs say thank you.",
 
-    "All ready for the demo:\n"
-    "the code, the slides, the coffee.\n"
-    "Not ready: the projector.",
+    "We bought a new puppy\n"
+    "to teach them responsibility.\n"
+    "Mum has grown very responsible.",
 
     "The recipe said ten minutes;\n"
     "the smoke alarm, eight.",
@@ -126,40 +126,40 @@ const char* const saying_table[SAYING_COUNT] = {
     "The memo asking everybody to save paper\n"
     "was printed in triplicate, single-sided.",
 
-    "Every shortcut comes with a long explanation.",
+    "Our guard dog held the door for the burglars.",
 
     "Comment: temporary fix, tidy up later.\n"
     "Date: six years ago.\n"
     "Status: later.",
 
-    "The person who knows the system is on holiday.",
+    "Uncle Len has six hundred photos of his thumb.",
 
-    "Item 1: the meeting started ten minutes late.\n"
-    "Item 2: nobody had read the papers.\n"
-    "Item 3: a working group was formed.\n"
-    "Item 4: the date of the next meeting was set.",
+    "The Christmas turkey took seven hours to cook.\n"
+    "Eating it took the family eleven minutes.\n"
+    "The washing-up lasted until Boxing Day.\n"
+    "The in-laws found it a little dry.",
 
-    "Undo reverses everything\n"
-    "but what you meant.",
+    "Our son saw the sunrise,\n"
+    "on his way to bed.",
 
-    "An umbrella brings sunshine,\n"
-    "none brings rain,\n"
-    "a sun hat brings snow.",
+    "We took sun cream, sun hats\n"
+    "and dark glasses.\n"
+    "The sun stayed at home.",
 
-    "The crash always comes\n"
-    "one keystroke before the save.",
+    "'Just a thin slice,'\n"
+    "says Mum, for the fourth time.",
 
     "Any committee of seven\n"
     "has nine opinions.",
 
-    "A simple job is one you have not started yet.",
+    "A three-foot toddler takes up a king-size bed.",
 
-    "Packed a lunch?\n"
-    "The boss buys pizza for everyone.\n"
-    "Forgot? The canteen is shut.",
+    "We left home at four\n"
+    "to beat the bank holiday traffic.\n"
+    "So did all the traffic.",
 
-    "The waiter who has ignored you all evening\n"
-    "arrives the moment your mouth is full.",
+    "Our savings earned forty pence interest.\n"
+    "Our overdraft cost us a second-hand car.",
 
     "To iterate is human;\n"
     "to recurse, divine.",
@@ -177,14 +177,14 @@ const char* const saying_table[SAYING_COUNT] = {
     "The designer went with a sort of teal.\n"
     "Everybody hates the teal.",
 
-    "A child who cannot hear you\n"
-    "can hear a biscuit tin open.",
+    "We grew one courgette plant.\n"
+    "The street is sick of them.",
 
     "A new network card needs a driver.\n"
     "The driver is on the website.\n"
     "The website needs a network card.",
 
-    "The last bug is found by the first customer.",
+    "Gran's fruit cake has outlived two dentists.",
 
     "Socks go into the machine in pairs\n"
     "and come out as strangers.",
@@ -193,8 +193,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "one for the box under it,\n"
     "and one that works nothing at all.",
 
-    "All the traffic lights turn green\n"
-    "on the one morning you set off early.",
+    "The guidebook promised a hidden gem.\n"
+    "We parked behind forty-one coaches.",
 
     "The person ahead of you in the queue\n"
     "has just one question,\n"
@@ -202,28 +202,28 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "Your team wins on the radio\n"
     "and loses when you are there.\n"
-    "The club pays you to stay home.",
+    "The club pays you to stay away.",
 
-    "Status: nearly done.\n"
-    "See last month's status.",
+    "We went down two-nil.\n"
+    "Our keeper scored both.",
 
     "Rules of the shared office kitchen:\n"
     "1. The fridge is cleaned out every Friday night.\n"
     "2. Nobody knows which Friday.\n"
     "3. The milk in the door is not yours.",
 
-    "The first coat of paint dries fast.\n"
-    "The second coat takes all night.\n"
-    "The cat walks on the second.",
+    "Our kids' party had twelve guests,\n"
+    "one clown, one bouncy castle.\n"
+    "The clown is now having therapy.",
 
-    "Every spreadsheet has one cell\n"
-    "that nobody dares to touch.",
+    "The carpet sale ends this Sunday.\n"
+    "It did last Sunday, too.",
 
     "The parcel was delivered\n"
     "to a safe place.\n"
     "Nobody knows where it is.",
 
-    "Dad's got a short cut.",
+    "Dad said 'Watch this.'",
 
     "Training for the new system\n"
     "starts the week it is replaced.",
@@ -233,49 +233,49 @@ const char* const saying_table[SAYING_COUNT] = {
     "and cards, but not today.",
 
     "Run for the bus: it pulls away.\n"
-    "Amble to the stop: it left early.\n"
+    "Walk to the stop: it leaves early.\n"
     "Bring a book: it comes at once.\n"
     "Forget the book: it never comes.",
 
-    "A picnic is a beacon\n"
-    "to the clouds.",
+    "The hedge next door\n"
+    "has a postcode.",
 
-    "Restarting will fix everything\n"
-    "except the reason it failed.",
+    "We bought a hedgehog house.\n"
+    "He still lives under the shed.",
 
     "Left the house: forgot the keys.\n"
     "Went back: forgot why.\n"
     "Left again: forgot the keys.",
 
-    "The error message makes perfect sense\n"
-    "to the one person who wrote it.",
+    "My gym costs thirty pounds a month,\n"
+    "which is ninety pounds per visit.",
 
-    "Monday: the printer jams.\n"
-    "Tuesday: the engineer fixes it.\n"
-    "Wednesday: the printer jams.\n"
-    "Thursday: the engineer can find no fault.\n"
-    "Friday: the printer jams.",
+    "The flight to Spain cost nine pounds.\n"
+    "The suitcase was forty.\n"
+    "Sitting next to my wife cost another twelve.\n"
+    "A sandwich was eight.\n"
+    "Next year we're swimming.",
 
-    "The neighbours say the weather was gorgeous\n"
-    "the whole week you were away.",
+    "The fun run was fun for the first fifty yards.\n"
+    "The rest was simply a run.",
 
-    "Rule one: always back up your work.\n"
-    "Rule two: test the backup.\n"
-    "Rule three: nobody follows rule two.",
+    "The seating plan took a month.\n"
+    "Aunt Jean can't sit by Uncle Ray,\n"
+    "and Uncle Ray can't sit by anyone.",
 
-    "The more you tidy up, the less you can find.",
+    "The brand-new bathroom scales are wrong too.",
 
     "A deadline is always postponed\n"
     "the morning after you meet it.",
 
-    "The cheap one breaks.\n"
-    "The dear one breaks as well,\n"
-    "but it takes longer to fix.",
+    "The toddler won't eat peas\n"
+    "from his own plate.\n"
+    "Only off the floor of the bus.",
 
-    "The train was right on time.\n"
-    "The platform had been changed.\n"
-    "The announcement was made in a whisper.\n"
-    "The next train is in an hour.",
+    "There is one roast potato left.\n"
+    "Six grown-ups say, 'No, no, you have it.'\n"
+    "The lights go out for a second.\n"
+    "Six forks hit the dish.",
 
     "Version two fixes what version one got right.",
 
@@ -283,28 +283,28 @@ const char* const saying_table[SAYING_COUNT] = {
     "Software blames hardware.\n"
     "The loose cable keeps quiet.",
 
-    "The one quick question\n"
-    "lasts the whole lunch break.",
+    "I asked for a quiet birthday.\n"
+    "My kids got me drums.",
 
     // The first line keeps its trailing space.
-    "The missing glove turns up \n"
-    "the week after you throw away the other one.",
+    "The dog will eat anything \n"
+    "but the one tablet the vet says he must have.",
 
-    "Email sent at nine o'clock.\n"
-    "Read at one minute past.\n"
-    "Answered some time next year.",
+    "'The dog ate my homework, Miss.'\n"
+    "'You haven't got a dog.'\n"
+    "He glared at the goldfish.",
 
     "Whoever asks 'Any questions?'\n"
     "at five to five gets one.",
 
-    "The new system is faster.\n"
-    "Nobody can log in yet,\n"
-    "but it is faster.",
+    "Mum says ask your father.\n"
+    "Dad says ask your mother.\n"
+    "Gran says yes.",
 
-    "Plan A: do it properly.\n"
-    "Plan B: do it quickly.\n"
-    "Plan C: do it all again.\n"
-    "Plan D: do it over the weekend.",
+    "The game began at two.\n"
+    "By four, my sister owned the lot.\n"
+    "At five, Mum left.\n"
+    "By six, she was on her own.",
 
     "Fed the cat at one.\n"
     "The cat denies it.",
@@ -312,17 +312,17 @@ const char* const saying_table[SAYING_COUNT] = {
     "Bedtime is at seven.\n"
     "The last story is at ten.",
 
-    "The plant you paid for died.\n"
-    "The weed in its pot thrives.",
+    "'Are we nearly there yet?'\n"
+    "We hadn't even left the drive.",
 
-    "Users never read the screen,\n"
-    "only the button that says OK.",
+    "We trained the parrot to talk.\n"
+    "It only does the microwave.",
 
     "Your luggage enjoys travel\n"
     "so much it goes on without you.",
 
-    "A fresh shirt is a magnet\n"
-    "for the first coffee of the day.",
+    "Our hotel room has a sea view\n"
+    "from on top of the wardrobe.",
 
     "The tortoise escaped.\n"
     "Nobody saw it leave.",
