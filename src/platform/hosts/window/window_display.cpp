@@ -34,6 +34,7 @@ void size_for_desktop(WindowDisplay& display) {
     SDL_GetDisplayUsableBounds(index, &usable);
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(display.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    display.frame_known = top || left || bottom || right;
     const DrawableRatio ratio = drawable_ratio(display);
     const int room_width = (usable.w - left - right) * ratio.drawable_width / ratio.window_width;
     const int room_height = (usable.h - top - bottom) * ratio.drawable_width / ratio.window_width;
@@ -131,6 +132,13 @@ void show_screen(WindowDisplay& display) {
         display.shown = true;
     }
     draw(display);
+}
+
+void note_frame(WindowDisplay& display) {
+    if (!display.shown || display.frame_known || full_screen(display)) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(display.window, &top, &left, &bottom, &right) != 0) return;
+    if (top || left || bottom || right) size_for_desktop(display);
 }
 
 void redraw(WindowDisplay& display) {

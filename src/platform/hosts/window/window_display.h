@@ -21,6 +21,7 @@ struct WindowDisplay {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool shown = false;
+    bool frame_known = false;      // the first size took the window manager's frame off
     bool texture_current = false;  // the texture holds `scaled`
     pc::Screen screen;             // the screen last shown
     std::vector<std::uint8_t> rgba, scaled;
@@ -32,6 +33,10 @@ bool open_display(WindowDisplay& display, const char* title, std::string& why);
 
 // Shows the adapter's screen as it is now (the window first, the first time).
 void show_screen(WindowDisplay& display);
+
+// The window manager tells the frame's size only after the window is
+// mapped: once it does, the first size is made again with the frame taken off.
+void note_frame(WindowDisplay& display);
 
 // Draws the last screen again at the window's present size.
 void redraw(WindowDisplay& display);

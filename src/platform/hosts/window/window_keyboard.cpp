@@ -15,6 +15,7 @@ void push_key(WindowHost& host, std::uint16_t key) {
 }
 
 void take_window_event(WindowHost& host, const SDL_WindowEvent& event) {
+    note_frame(host.display);
     switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
         redraw(host.display);
