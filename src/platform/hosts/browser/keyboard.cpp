@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "key_codes.h"
 #include "page.h"
+#include "rgba_frame.h"
 #include "screen.h"
 
 namespace browser {
@@ -27,7 +28,7 @@ Keyboard& keyboard() {
 void present_screen(Keyboard& k) {
     const pc::Screen screen = pc::capture_screen();
     if (!screen.graphics) return;
-    rgba_pixels(screen, k.picture);
+    host::rgba_pixels(screen, k.picture);
     show_picture(k.picture, screen.width, screen.height);
     show_words(drawn_lines(screen));
 }

@@ -1,5 +1,6 @@
 // The emulated PC's current directory is the process's own: the program's
-// file reads are served from it.
+// file reads are served from it, in every host that runs on a desktop
+// system (standard C file calls only, so it builds wherever the hosts do).
 #pragma once
 
 #include <cstdint>
