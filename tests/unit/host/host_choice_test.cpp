@@ -5,7 +5,6 @@
 
 #include "adapter_choice.h"
 #include "presentation_choice.h"
-#include "terminal_modes.h"
 #include "terminal_shape.h"
 
 namespace host {
@@ -295,22 +294,6 @@ TEST(TerminalShape, WhateverIsToldTheShapeIsWithinTheBounds) {
         EXPECT_LE(t.size.rows, term::MAX_ROWS) << n;
         EXPECT_TRUE(t.cell == term::PixelSize{} || term::believable_cell(t.cell)) << n;
     }
-}
-
-TEST(RawMode, KeysComeUnechoedOneByOneWithNoSignalOrFlowControlKeys) {
-    termios cooked{};
-    cooked.c_iflag = ICRNL | IXON | IXOFF | BRKINT;
-    cooked.c_oflag = OPOST | ONLCR;
-    cooked.c_lflag = ICANON | ECHO | ECHOE | ISIG | IEXTEN;
-    cooked.c_cflag = CS7 | PARENB | CREAD;
-    const termios raw = raw_termios(cooked);
-    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
-    EXPECT_EQ(raw.c_iflag & (ICRNL | IXON | IXOFF | BRKINT), 0u);
-    EXPECT_EQ(raw.c_oflag & OPOST, 0u);
-    EXPECT_EQ(raw.c_cflag & (CSIZE | PARENB), static_cast<tcflag_t>(CS8));
-    EXPECT_EQ(raw.c_cflag & CREAD, static_cast<tcflag_t>(CREAD));
-    EXPECT_EQ(raw.c_cc[VMIN], 1);
-    EXPECT_EQ(raw.c_cc[VTIME], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "escape.h"
 #include "terminal_caps.h"
 #include "terminal_modes.h"
 #include "tty_device.h"
@@ -21,16 +22,12 @@ constexpr int REPLY_GRACE_MS = 2000;
 // tmux takes an APC string (the kitty graphics query) for a pane title, so
 // inside tmux that query goes out only through the passthrough.
 std::string without_application_strings(std::string queries) {
-    constexpr std::string_view START = "\x1b_", END = "\x1b\\";
+    constexpr std::string_view START = "\x1b_", END = term::STRING_TERMINATOR;
     for (std::size_t at = queries.find(START); at != std::string::npos; at = queries.find(START, at)) {
         const std::size_t end = queries.find(END, at);
         queries.erase(at, end == std::string::npos ? std::string::npos : end + END.size() - at);
     }
     return queries;
-}
-
-bool is_device_attributes(const term::TerminalReply& reply) {
-    return std::holds_alternative<term::DeviceAttributes>(reply);
 }
 
 }  // namespace
@@ -53,7 +50,7 @@ DetectedTerminal collect_detection_replies(int tty, KeyInput& input) {
         if (left <= 0) break;
         act_on_terminal_end(input, wait_for_input(tty, input, static_cast<int>(left)));
         for (term::TerminalReply& reply : input.replies) {
-            const bool attributes = is_device_attributes(reply);
+            const bool attributes = term::is_device_attributes(reply);
             if (attributes_seen < input.attributes_due) (attributes_seen == 0 ? own : outer).push_back(std::move(reply));
             if (attributes) ++attributes_seen;
         }

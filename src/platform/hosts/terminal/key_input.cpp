@@ -62,10 +62,6 @@ InputWait read_available(int tty, KeyInput& input) {
     return result;
 }
 
-bool is_device_attributes(const term::TerminalReply& reply) {
-    return std::holds_alternative<term::DeviceAttributes>(reply);
-}
-
 }  // namespace
 
 bool reads_input(const KeyInput& input) { return input.chars.size() + MOST_CHARS_PER_KEY * READ_SIZE <= CHAR_QUEUE_LIMIT; }
@@ -106,7 +102,7 @@ bool sequence_ends_soon(const KeyInput& input) {
 
 void note_late_replies(KeyInput& input) {
     for (const term::TerminalReply& reply : input.replies)
-        if (input.attributes_due > 0 && is_device_attributes(reply) && --input.attributes_due == 0) device_attributes_received();
+        if (input.attributes_due > 0 && term::is_device_attributes(reply) && --input.attributes_due == 0) device_attributes_received();
     input.replies.clear();
 }
 

@@ -78,4 +78,7 @@ using TerminalReply = std::variant<std::monostate, DeviceAttributes, TerminalNam
 // truncated, out of bounds or not one of these replies.
 TerminalReply parse_reply(std::string_view bytes);
 
+// The reply every terminal gives, and the last one asked for.
+inline bool is_device_attributes(const TerminalReply& reply) { return std::holds_alternative<DeviceAttributes>(reply); }
+
 }  // namespace term
