@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    reference_rand draw_;
+    ReferenceRand draw_;
 };
 
 // The first clock, from 0 up, whose first screen shows this saying.

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-struct reference_rand {
+struct ReferenceRand {
     std::uint32_t next;
-    explicit reference_rand(std::int32_t time) : next(static_cast<std::uint32_t>(time) & 0xFFFF) {}
+    explicit ReferenceRand(std::int32_t time) : next(static_cast<std::uint32_t>(time) & 0xFFFF) {}
     int operator()() {
         next = next * 1103515245u + 12345u;
         return static_cast<int>((next / 65536u) % 32768u);

@@ -31,32 +31,32 @@ constexpr std::array<int, 96> PRINTABLE_WIDTHS{
     19, 17, 15, 14, 13, 21, 17, 23, 18, 18, 15, 10, 4,  9,  14, 17,
 };
 
-struct point {
+struct Point {
     int x;
     int y;
 };
 
 // Every point a glyph's commands visit, moves included.
-std::vector<point> glyph_points(std::span<const std::uint8_t> commands) {
-    std::vector<point> points;
+std::vector<Point> glyph_points(std::span<const std::uint8_t> commands) {
+    std::vector<Point> points;
     for (std::size_t at = 0; at + 3 <= commands.size() && commands[at] != STROKE_END; at += 3)
         points.push_back({static_cast<std::int8_t>(commands[at + 1]), static_cast<std::int8_t>(commands[at + 2])});
     return points;
 }
 
-int top_of(const std::vector<point>& points) {
-    return std::ranges::max(points, {}, &point::y).y;
+int top_of(const std::vector<Point>& points) {
+    return std::ranges::max(points, {}, &Point::y).y;
 }
 
-int bottom_of(const std::vector<point>& points) {
-    return std::ranges::min(points, {}, &point::y).y;
+int bottom_of(const std::vector<Point>& points) {
+    return std::ranges::min(points, {}, &Point::y).y;
 }
 
 class TriplexFont : public ::testing::Test {
 protected:
     stroke_font font = parse_font_image(triplex_font_image()).value();
 
-    std::vector<point> points(std::uint8_t code) const { return glyph_points(glyph_strokes(font, code)); }
+    std::vector<Point> points(std::uint8_t code) const { return glyph_points(glyph_strokes(font, code)); }
 };
 
 TEST_F(TriplexFont, DescribesItselfAsTheTriplexFont) {
@@ -92,7 +92,7 @@ TEST_F(TriplexFont, InkStaysBetweenTheDescenderAndALittleOverTheCapLine) {
 TEST_F(TriplexFont, InkLiesWithinEachAdvance) {
     for (int code = FIRST_CODE; code <= LAST_CODE; ++code) {
         const int width = glyph_width(font, static_cast<std::uint8_t>(code));
-        for (const point p : points(static_cast<std::uint8_t>(code))) {
+        for (const Point p : points(static_cast<std::uint8_t>(code))) {
             EXPECT_GE(p.x, 0) << "code " << code;
             EXPECT_LE(p.x, width) << "code " << code;
         }
@@ -181,7 +181,7 @@ TEST(FontImage, AcceptsGlyphsSharingTheirCommandsUpToTheLastCode) {
     EXPECT_EQ(glyph_strokes(*font, 0xFF).size(), 3u);
 }
 
-struct malformed_case {
+struct MalformedCase {
     const char* what;
     std::function<std::vector<std::uint8_t>()> image;
 };
@@ -192,7 +192,7 @@ std::vector<std::uint8_t> small_image_with(std::size_t at, std::uint8_t value) {
     return image;
 }
 
-const malformed_case MALFORMED[] = {
+const MalformedCase MALFORMED[] = {
     {"bad signature", [] { return small_image_with(3, 'X'); }},
     {"no glyphs", [] { return make_image('A', {}, {}); }},
     {"codes past 255", [] { return make_image(0xFF, {6, 4}, {LINE_RUN, BLANK_RUN}); }},
@@ -215,7 +215,7 @@ TEST(FontImage, RejectsMalformedImages) {
 // Random ops (known and unknown) and offsets: whatever is accepted must give
 // runs that start with a move or end and stop at their end command.
 TEST(FontImage, AcceptsRandomStrokesOnlyWhenEveryRunIsWellFormed) {
-    reference_rand draw(12345);
+    ReferenceRand draw(12345);
     const auto next = [&draw](std::uint32_t below) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(draw()) % below); };
     int accepted = 0;
     int rejected = 0;
