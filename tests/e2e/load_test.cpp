@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,21 +162,6 @@ testing::AssertionResult shows_at_last(PtySession& session, const std::string& f
     return testing::AssertionSuccess();
 }
 
-TEST(Load, KeysInOneBurstGiveExactlyThatManySayingsInOrder) {
-    std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
-    ASSERT_TRUE(run) << "no run started and drew";
-    PtySession& session = *run->session;
-    Typist typist(*run);
-    do {
-        ASSERT_TRUE(typist.type_one());
-        ASSERT_LT(typist.position(), MOST_TYPED_KEYS);
-    } while (!typist.seen(run->order.at(typist.position() + BURST_KEYS)));
-    const int last = typist.position() + BURST_KEYS;
-
-    session.send(key_burst(BURST_KEYS));
-    EXPECT_TRUE(shows_at_last(session, typist.frame_of(run->order.at(last)), BURST_PATIENCE)) << "not the screen at " << last;
-}
-
 // Far more keys at once than the program holds (it stops reading the
 // terminal while its queue is full): every key is taken, in order.
 constexpr std::size_t FLOOD_BYTES = 256 * 1024;
@@ -188,9 +174,21 @@ std::string key_flood(std::size_t bytes, int& keys) {
     return flood;
 }
 
-TEST(Load, AFloodOfKeysIsTakenWholeAndInOrder) {
-    int keys = 0;
-    const std::string flood = key_flood(FLOOD_BYTES, keys);
+// Keys typed at once, every length in turn: each is taken in order, the
+// screen after the last is the one shown.
+struct TypedAtOnceCase {
+    const char* name;
+    std::size_t bytes;  // 0: one burst of BURST_KEYS
+    milliseconds patience;
+};
+
+void PrintTo(const TypedAtOnceCase& c, std::ostream* out) { *out << c.name; }
+
+class KeysTypedAtOnce : public testing::TestWithParam<TypedAtOnceCase> {};
+
+TEST_P(KeysTypedAtOnce, GiveExactlyThatManySayingsInOrder) {
+    int keys = BURST_KEYS;
+    const std::string typed = GetParam().bytes == 0 ? key_burst(BURST_KEYS) : key_flood(GetParam().bytes, keys);
     std::optional<KnownRun> run = start_with_known_order(sixel_terminal(40, 15));
     ASSERT_TRUE(run) << "no run started and drew";
     PtySession& session = *run->session;
@@ -201,9 +199,15 @@ TEST(Load, AFloodOfKeysIsTakenWholeAndInOrder) {
     } while (!typist.seen(run->order.at(typist.position() + keys)));
     const int last = typist.position() + keys;
 
-    session.send(flood);
-    EXPECT_TRUE(shows_at_last(session, typist.frame_of(run->order.at(last)), FLOOD_PATIENCE)) << "not the screen at " << last;
+    session.send(typed);
+    EXPECT_TRUE(shows_at_last(session, typist.frame_of(run->order.at(last)), GetParam().patience))
+        << "not the screen at " << last;
 }
+
+INSTANTIATE_TEST_SUITE_P(Load, KeysTypedAtOnce,
+                         testing::Values(TypedAtOnceCase{"Burst", 0, BURST_PATIENCE},
+                                         TypedAtOnceCase{"Flood", FLOOD_BYTES, FLOOD_PATIENCE}),
+                         [](const testing::TestParamInfo<TypedAtOnceCase>& test) { return std::string(test.param.name); });
 
 // An Esc at the end of a flood is not lost while the program holds keys back.
 TEST(Load, AnEscAfterAFloodEndsTheProgramInItsTurn) {
