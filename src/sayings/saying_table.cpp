@@ -41,8 +41,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "WE LIT THE BARBECUE AT TWO.\n"
     "AT NINE WE FETCHED FISH AND CHIPS.",
 
-    "THE SCREW YOU DROPPED\n"
-    "IS FOUND BY A BARE FOOT.",
+    "I NIPPED OUT FOR MILK.\n"
+    "THE CANOE WAS ON OFFER.",
 
     "THE WARDROBE TOOK ALL SUNDAY.\n"
     "FOUR SCREWS ARE LEFT OVER.\n"
@@ -72,8 +72,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "THE CHILD'S PIGGY BANK\n"
     "NOW HOLDS AN IOU FROM DAD.",
 
-    "NO PRESENTS THIS YEAR.\n"
-    "GRAN HEARD 'SOCKS'.",
+    "THE BEST MAN'S SPEECH\n"
+    "HAD THREE INTERVALS.",
 
     "The trifle serves eight,\n"
     "or one, if you keep tasting it.",
@@ -103,8 +103,8 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "The spare key is always kept with the first one.",
 
-    "The forecast is always right\n"
-    "about yesterday.",
+    "Asked the barber for a trim.\n"
+    "Now I own a hat.",
 
     "Sow in March.\n"
     "Water in April.\n"
@@ -134,17 +134,17 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "Uncle Len has six hundred photos of his thumb.",
 
-    "The Christmas turkey took seven hours to cook.\n"
-    "Eating it took the family eleven minutes.\n"
-    "The washing-up lasted until Boxing Day.\n"
-    "The in-laws found it a little dry.",
+    "We took forty-one things to the car boot sale.\n"
+    "We sold a lamp, a kettle and an old toaster.\n"
+    "Then we spent it all at the next stall.\n"
+    "We drove home with forty-four.",
 
     "Our son saw the sunrise,\n"
     "on his way to bed.",
 
-    "We took sun cream, sun hats\n"
-    "and dark glasses.\n"
-    "The sun stayed at home.",
+    "The tent says it 'sleeps four'.\n"
+    "Four what, it doesn't say.\n"
+    "Hamsters.",
 
     "'Just a thin slice,'\n"
     "says Mum, for the fourth time.",
@@ -164,9 +164,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "To iterate is human;\n"
     "to recurse, divine.",
 
-    "If the instructions say 'simple',\n"
-    "set aside a whole day.\n"
-    "If they say 'quick', a week.",
+    "At bedtime, our son says\n"
+    "tomorrow he has to be a Roman.\n"
+    "The Roman is mostly tinfoil.",
 
     "Nobody ever uses Reply All\n"
     "except to ask everybody\n"
@@ -196,9 +196,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "The guidebook promised a hidden gem.\n"
     "We parked behind forty-one coaches.",
 
-    "The person ahead of you in the queue\n"
-    "has just one question,\n"
-    "and nobody can answer it.",
+    "A whole weekend to put up one shelf.\n"
+    "It holds the spirit level,\n"
+    "which then rolls off.",
 
     "Your team wins on the radio\n"
     "and loses when you are there.\n"
@@ -228,9 +228,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "Training for the new system\n"
     "starts the week it is replaced.",
 
-    "The ticket machine takes coins,\n"
-    "but not yours,\n"
-    "and cards, but not today.",
+    "The jam that won the first prize\n"
+    "at the summer fete\n"
+    "had the price on it.",
 
     "Run for the bus: it pulls away.\n"
     "Walk to the stop: it leaves early.\n"
@@ -240,8 +240,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "The hedge next door\n"
     "has a postcode.",
 
-    "We bought a hedgehog house.\n"
-    "He still lives under the shed.",
+    "Our feeder is squirrel-proof.\n"
+    "A squirrel has taken it home.",
 
     "Left the house: forgot the keys.\n"
     "Went back: forgot why.\n"
@@ -287,8 +287,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "My kids got me drums.",
 
     // The first line keeps its trailing space.
-    "The dog will eat anything \n"
-    "but the one tablet the vet says he must have.",
+    "Our pension forecast says \n"
+    "we can retire at sixty-eight and live on soup.",
 
     "'The dog ate my homework, Miss.'\n"
     "'You haven't got a dog.'\n"
@@ -301,10 +301,10 @@ const char* const saying_table[SAYING_COUNT] = {
     "Dad says ask your mother.\n"
     "Gran says yes.",
 
-    "The game began at two.\n"
-    "By four, my sister owned the lot.\n"
-    "At five, Mum left.\n"
-    "By six, she was on her own.",
+    "Our girl played the third sheep\n"
+    "in the school nativity.\n"
+    "She had no lines at all,\n"
+    "and took fourteen bows.",
 
     "Fed the cat at one.\n"
     "The cat denies it.",
@@ -312,18 +312,18 @@ const char* const saying_table[SAYING_COUNT] = {
     "Bedtime is at seven.\n"
     "The last story is at ten.",
 
-    "'Are we nearly there yet?'\n"
-    "We hadn't even left the drive.",
+    "I started yoga for my knees.\n"
+    "My knees have seen a lawyer.",
 
     "We trained the parrot to talk.\n"
     "It only does the microwave.",
 
-    "Your luggage enjoys travel\n"
-    "so much it goes on without you.",
+    "I asked in my best French.\n"
+    "The waiter answered in Geordie.",
 
     "Our hotel room has a sea view\n"
     "from on top of the wardrobe.",
 
-    "The tortoise escaped.\n"
-    "Nobody saw it leave.",
+    "I won the pub raffle.\n"
+    "Prize: more tickets.",
 };
