@@ -35,24 +35,24 @@ std::vector<std::string> lines_of(int index) {
 }
 
 // The screens the sayings are drawn on, each started as the program starts it.
-enum class screen { vga, ega, ega64, hercules, video7 };
+enum class Screen { vga, ega, ega64, hercules, video7 };
 
-void start(screen s) {
-    const pc::AdapterKind kind = s == screen::ega ? pc::AdapterKind::ega
-                                 : s == screen::ega64 ? pc::AdapterKind::ega64
-                                 : s == screen::hercules ? pc::AdapterKind::hercules : pc::AdapterKind::vga;
-    ASSERT_GE(start_graphics(kind, s == screen::video7 ? video7_driver_image() : egavga_driver_image()), 0);
+void start(Screen s) {
+    const pc::AdapterKind kind = s == Screen::ega ? pc::AdapterKind::ega
+                                 : s == Screen::ega64 ? pc::AdapterKind::ega64
+                                 : s == Screen::hercules ? pc::AdapterKind::hercules : pc::AdapterKind::vga;
+    ASSERT_GE(start_graphics(kind, s == Screen::video7 ? video7_driver_image() : egavga_driver_image()), 0);
 }
 
 // What the renderer decides for one saying on the running screen.
-struct layout {
+struct Layout {
     int size;
     int lines;
     int first_line_y;
     bool past_top, past_bottom;
 };
 
-layout lay_out(int index) {
+Layout lay_out(int index) {
     line_buffer buffer{};
     line_node* head = nullptr;
     std::int16_t count = 0;
@@ -74,17 +74,17 @@ layout lay_out(int index) {
     return {size, count, first_y, top < 0, bottom > getmaxy()};
 }
 
-std::vector<layout> lay_out_all(screen s) {
+std::vector<Layout> lay_out_all(Screen s) {
     start(s);
-    std::vector<layout> all;
+    std::vector<Layout> all;
     for (int i = 0; i < SAYING_COUNT; ++i) all.push_back(lay_out(i));
     restorecrtmode();
     return all;
 }
 
-std::map<int, int> size_counts(const std::vector<layout>& all) {
+std::map<int, int> size_counts(const std::vector<Layout>& all) {
     std::map<int, int> counts;
-    for (const layout& l : all) ++counts[l.size];
+    for (const Layout& l : all) ++counts[l.size];
     return counts;
 }
 
@@ -168,7 +168,7 @@ TEST(SayingTable, TrailingSpacesAreTheColumnSayingAndOneSingleSpace) {
 }
 
 TEST(SayingTable, WidthsInFontUnits) {
-    start(screen::vga);
+    start(Screen::vga);
     int widest_anywhere = 0, narrowest_widest = 1 << 20;
     for (int i = 0; i < SAYING_COUNT; ++i) {
         const auto lines = lines_of(i);
@@ -188,9 +188,9 @@ TEST(SayingTable, WidthsInFontUnits) {
 }
 
 TEST(SayingTable, ChosenSizesOnEachScreenWidth) {
-    const auto vga = lay_out_all(screen::vga);
-    const auto herc = lay_out_all(screen::hercules);
-    const auto v7 = lay_out_all(screen::video7);
+    const auto vga = lay_out_all(Screen::vga);
+    const auto herc = lay_out_all(Screen::hercules);
+    const auto v7 = lay_out_all(Screen::video7);
     EXPECT_EQ(size_counts(vga), (std::map<int, int>{{3, 19}, {4, 42}, {5, 25}, {6, 8}, {7, 1}}));
     EXPECT_EQ(size_counts(herc), (std::map<int, int>{{3, 11}, {4, 30}, {5, 35}, {6, 12}, {7, 7}}));
     EXPECT_EQ(size_counts(v7), (std::map<int, int>{{4, 29}, {5, 32}, {6, 21}, {7, 12}, {8, 1}}));
@@ -200,18 +200,18 @@ TEST(SayingTable, ChosenSizesOnEachScreenWidth) {
 }
 
 TEST(SayingTable, EverySayingLiesOnTheScreenExceptOnThe200LineScreen) {
-    for (screen s : {screen::vga, screen::ega, screen::hercules, screen::video7}) {
+    for (Screen s : {Screen::vga, Screen::ega, Screen::hercules, Screen::video7}) {
         const auto all = lay_out_all(s);
         for (int i = 0; i < SAYING_COUNT; ++i) {
             EXPECT_FALSE(all[i].past_top) << "entry " << i << " screen " << static_cast<int>(s);
             EXPECT_FALSE(all[i].past_bottom) << "entry " << i << " screen " << static_cast<int>(s);
         }
     }
-    const auto low = lay_out_all(screen::ega64);
+    const auto low = lay_out_all(Screen::ega64);
     int below = 0, above = 0;
     bool five_lines_at_minus_21 = false;
     for (int i = 0; i < SAYING_COUNT; ++i) {
-        const layout& l = low[i];
+        const Layout& l = low[i];
         if (l.past_bottom) {
             ++below;
             EXPECT_GE(l.lines, 3) << "entry " << i;
