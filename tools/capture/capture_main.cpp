@@ -1,6 +1,6 @@
 // sayings-capture: runs the program's real entry and loop on the emulated
 // PC with a chosen adapter, clock and keys, and writes the screen as a PNG
-// each time the program waits for a key (or as a square icon of it).
+// each time the program waits for a key.
 // --saying picks a clock whose first saying is the chosen entry.
 #include <unistd.h>
 
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "adapter_names.h"
-#include "icon.h"
 #include "key_names.h"
 #include "picture.h"
 #include "png.h"
@@ -27,12 +26,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: sayings-capture [--edition standard|video7] --adapter none|cga|ega|ega64|egamono|herc|vga|plainvga\n"
-    "                       --time SECONDS|--saying ENTRY [--keys KEYS] [--driver-dir DIR] [--icon SIZE] --out DIR\n"
-    "KEYS: comma-separated names or codes (a, Space, F1, Esc, Ctrl+C, 0x11b); Esc follows the last.\n"
-    "--icon: each screen as a SIZE x SIZE icon (16 to 1024), its shape kept, centred on black.\n";
-
-constexpr int SMALLEST_ICON = 16;
-constexpr int LARGEST_ICON = 1024;
+    "                       --time SECONDS|--saying ENTRY [--keys KEYS] [--driver-dir DIR] --out DIR\n"
+    "KEYS: comma-separated names or codes (a, Space, F1, Esc, Ctrl+C, 0x11b); Esc follows the last.\n";
 
 struct Options {
     std::string edition = "standard";
@@ -41,7 +36,6 @@ struct Options {
     std::optional<int> saying;
     std::vector<int> keys;
     std::filesystem::path driver_dir;
-    int icon_size = 0;  // 0: the screen at its own size
     std::filesystem::path out;
 };
 
@@ -78,12 +72,6 @@ std::optional<std::string> parse(int argc, char** argv, Options& o) {
             o.keys = *keys;
         } else if (flag == "--driver-dir") {
             o.driver_dir = std::filesystem::absolute(value);
-        } else if (flag == "--icon") {
-            char* end = nullptr;
-            const long size = std::strtol(argv[i], &end, 10);
-            if (!end || *end || value.empty() || size < SMALLEST_ICON || size > LARGEST_ICON)
-                return "bad icon size " + std::string(value);
-            o.icon_size = static_cast<int>(size);
         } else if (flag == "--out") {
             o.out = value;
         } else {
@@ -151,8 +139,7 @@ int main(int argc, char** argv) {
             std::printf("%s: text mode, not written\n", name.data());
             continue;
         }
-        const auto png = o.icon_size ? term::indexed_png(term::image_of(icon_picture(screen, o.icon_size)))
-                                     : term::indexed_png(term::image_of(screen));
+        const auto png = term::indexed_png(term::image_of(screen));
         std::ofstream file(o.out / name.data(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!file) {
