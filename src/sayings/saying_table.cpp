@@ -9,8 +9,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "IF ANYTHING CAN GO WRONG,\n"
     "IT WILL.",
 
-    "THE CAB HAS BEEN FIVE MINUTES AWAY\n"
-    "FOR THE LAST FORTY MINUTES.",
+    "THE GAZEBO LEFT THE PARTY AT FOUR.\n"
+    "IT WAS LAST SEEN OVER KENT.",
 
     "THE CASHPOINT TOOK TWO POUNDS\n"
     "TO SAY THAT I HAD ONE POUND LEFT.",
@@ -26,9 +26,9 @@ const char* const saying_table[SAYING_COUNT] = {
     "OUR TEENAGER'S BEDROOM\n"
     "HAS ITS OWN CLIMATE NOW.",
 
-    "THE TWINS ARE ASLEEP.\n"
-    "SO IS THE DOG, AT LAST.\n"
-    "THEN A PARCEL ARRIVES.",
+    "OUR CRICKET TEAM LOST,\n"
+    "BY AN INNINGS AND SIX,\n"
+    "TO ITS UNDER-TWELVES.",
 
     "THE BOX MARKED 'MISC.'\n"
     "HAS MOVED WITH US TWICE, UNOPENED.",
@@ -146,8 +146,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "Four what, it doesn't say.\n"
     "Hamsters.",
 
-    "'Just a thin slice,'\n"
-    "says Mum, for the fourth time.",
+    "The choir's only tenor is Brenda.\n"
+    "She does bass too.",
 
     "Any committee of seven\n"
     "has nine opinions.",
@@ -232,10 +232,10 @@ const char* const saying_table[SAYING_COUNT] = {
     "at the summer fete\n"
     "had the price on it.",
 
-    "Run for the bus: it pulls away.\n"
-    "Walk to the stop: it leaves early.\n"
-    "Bring a book: it comes at once.\n"
-    "Forget the book: it never comes.",
+    "We brought a thirty-pound bottle\n"
+    "to dinner at Phil and Jo's flat.\n"
+    "They kept it for their Christmas\n"
+    "and served us wine out of a box.",
 
     "The hedge next door\n"
     "has a postcode.",
@@ -265,8 +265,8 @@ const char* const saying_table[SAYING_COUNT] = {
 
     "The brand-new bathroom scales are wrong too.",
 
-    "A deadline is always postponed\n"
-    "the morning after you meet it.",
+    "All quiet in the quiet coach\n"
+    "till the tannoy asked for quiet.",
 
     "The toddler won't eat peas\n"
     "from his own plate.\n"
@@ -287,8 +287,8 @@ const char* const saying_table[SAYING_COUNT] = {
     "My kids got me drums.",
 
     // The first line keeps its trailing space.
-    "Our pension forecast says \n"
-    "we can retire at sixty-eight and live on soup.",
+    "I swam in the slow lane. \n"
+    "A lady of ninety lapped me. Twice. On her back.",
 
     "'The dog ate my homework, Miss.'\n"
     "'You haven't got a dog.'\n"
