@@ -246,8 +246,13 @@ TEST(Terminal, RepliesLaterThanTheWaitDoNotReachTheShell) {
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
 }
 
-TEST(Terminal, ClosingItEndsTheProgramAsAHangUp) {
-    PtySession session(setup_for(Persona::xterm_sixel));
+// Also with SIGHUP ignored (as under nohup): the terminal is gone all the same.
+class ClosingTheTerminal : public testing::TestWithParam<bool> {};
+
+TEST_P(ClosingTheTerminal, EndsTheProgramAsAHangUp) {
+    PtySetup setup = setup_for(Persona::xterm_sixel);
+    if (GetParam()) setup.ignored_signals = {SIGHUP};
+    PtySession session(setup);
     ASSERT_TRUE(session.wait_for_frames(1));
     session.hang_up();
     const auto status = session.wait_for_status();
@@ -255,6 +260,9 @@ TEST(Terminal, ClosingItEndsTheProgramAsAHangUp) {
     ASSERT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), SIGHUP);
 }
+
+INSTANTIATE_TEST_SUITE_P(SighupIgnored, ClosingTheTerminal, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& ignored) { return ignored.param ? "yes" : "no"; });
 
 TEST(Monochrome, Sayings7RefusesWithoutWritingAnythingToTheTerminal) {
     PtySetup setup = setup_for(Persona::xterm_sixel, SAYINGS7);
