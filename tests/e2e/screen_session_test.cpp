@@ -118,6 +118,18 @@ TEST(Keys, AnEscTypedAheadEndsTheProgramInItsTurn) {
     EXPECT_EQ(session.frames(), 1);
 }
 
+// A string from the terminal left unfinished, Esc typed right after it: the
+// string ends at the silence and the Esc is a key.
+class UnfinishedString : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnfinishedString, DoesNotSwallowTheEscAfterIt) {
+    PtySession session(setup_for(Persona::attributes_only));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    EXPECT_TRUE(ends_on_esc(session, std::string(GetParam()) + "\x1b"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, UnfinishedString, testing::Values("\x1bP>|XTerm", "\x1b_Gi=31;OK", "\x1b]11;rgb:0000"));
+
 // The processor time a process has used, in clock ticks.
 long processor_ticks(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
