@@ -118,6 +118,18 @@ TEST(Keys, AnEscTypedAheadEndsTheProgramInItsTurn) {
     EXPECT_EQ(session.frames(), 1);
 }
 
+// A string from the terminal left unfinished, Esc typed right after it: the
+// string ends at the silence and the Esc is a key.
+class UnfinishedString : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnfinishedString, DoesNotSwallowTheEscAfterIt) {
+    PtySession session(setup_for(Persona::attributes_only));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    EXPECT_TRUE(ends_on_esc(session, std::string(GetParam()) + "\x1b"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, UnfinishedString, testing::Values("\x1bP>|XTerm", "\x1b_Gi=31;OK", "\x1b]11;rgb:0000"));
+
 // The processor time a process has used, in clock ticks.
 long processor_ticks(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -246,8 +258,13 @@ TEST(Terminal, RepliesLaterThanTheWaitDoNotReachTheShell) {
     EXPECT_EQ(session.output().find("^["), std::string::npos) << "a reply was echoed";
 }
 
-TEST(Terminal, ClosingItEndsTheProgramAsAHangUp) {
-    PtySession session(setup_for(Persona::xterm_sixel));
+// Also with SIGHUP ignored (as under nohup): the terminal is gone all the same.
+class ClosingTheTerminal : public testing::TestWithParam<bool> {};
+
+TEST_P(ClosingTheTerminal, EndsTheProgramAsAHangUp) {
+    PtySetup setup = setup_for(Persona::xterm_sixel);
+    if (GetParam()) setup.ignored_signals = {SIGHUP};
+    PtySession session(setup);
     ASSERT_TRUE(session.wait_for_frames(1));
     session.hang_up();
     const auto status = session.wait_for_status();
@@ -255,6 +272,9 @@ TEST(Terminal, ClosingItEndsTheProgramAsAHangUp) {
     ASSERT_TRUE(WIFSIGNALED(*status));
     EXPECT_EQ(WTERMSIG(*status), SIGHUP);
 }
+
+INSTANTIATE_TEST_SUITE_P(SighupIgnored, ClosingTheTerminal, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& ignored) { return ignored.param ? "yes" : "no"; });
 
 TEST(Monochrome, Sayings7RefusesWithoutWritingAnythingToTheTerminal) {
     PtySetup setup = setup_for(Persona::xterm_sixel, SAYINGS7);

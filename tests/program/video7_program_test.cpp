@@ -66,6 +66,15 @@ TEST(Video7Program, AVgaWithoutTheExtensionIsAcceptedAndStaysInTextModeUntilEsc)
     EXPECT_TRUE(r.events.empty());
 }
 
+// So does a Hercules card with a crafted driver file naming its mode so.
+TEST(Video7Program, ACraftedHerculesDriverIsAcceptedAndStaysInTextModeUntilEsc) {
+    const auto r = run(AdapterKind::hercules, 0, {'a'}, {{"HERC.DRV", bytes_of(text_mode_herc_driver_image())}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.keys_read, 2);
+    for (const pc::Screen& s : r.screens) EXPECT_FALSE(s.graphics);
+    EXPECT_TRUE(r.events.empty());
+}
+
 TEST(Video7Program, EgaClassAdaptersStartThenAreRefusedInTextMode) {
     for (AdapterKind adapter : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::ega_mono}) {
         const auto r = run(adapter, 0);

@@ -13,9 +13,20 @@ constexpr driver_mode CGA_HIGH{
 
 constexpr auto CGA_IMAGE = make_driver_image<1>("CGA", {{CGA_HIGH}});
 
+constexpr driver_mode HERCULES_IN_TEXT{
+    .adapter = HERCMONO, .mode = 0, .flags = MODE_DETECTED, .layout = memory_layout::packed,
+    .width = 720, .height = 348, .bits_per_pixel = 1, .banks = 4, .bytes_per_line = 90,
+    .segment = 0xB000, .set_method = mode_set::video_seven, .set_number = 0x62, .colours = 2,
+    .name = mode_name("V7_VEGA_HiVGA"),
+};
+
+constexpr auto TEXT_MODE_HERC_IMAGE = make_driver_image<1>("HERC", {{HERCULES_IN_TEXT}});
+
 }  // namespace
 
 std::span<const std::uint8_t> cga_driver_image() { return CGA_IMAGE; }
+
+std::span<const std::uint8_t> text_mode_herc_driver_image() { return TEXT_MODE_HERC_IMAGE; }
 
 std::vector<BadDriverFile> bad_cga_driver_files() {
     const auto good = cga_driver_image();

@@ -95,6 +95,7 @@ void write_report(int fd, int value, const rusage& usage = {}) {
         [[maybe_unused]] const ssize_t n = ::read(go.read, &byte, 1);
         ::dup2(output_fd, STDOUT_FILENO);
         ::dup2(output_fd, STDERR_FILENO);
+        if (!setup.directory.empty() && ::chdir(setup.directory.c_str()) != 0) ::_exit(127);
         exec_program(setup.program, environment, setup.ignored_signals);
     }
     ::setpgid(child, child);

@@ -39,6 +39,7 @@ struct PtySetup {
     milliseconds reply_gap{0};
     std::vector<int> ignored_signals;  // ignored when the program starts, as nohup does
     std::vector<ReplyInstead> replies_instead;  // replies in place of the persona's
+    std::string directory;  // the program's current directory; empty: the harness's own
 };
 
 class PtySession {

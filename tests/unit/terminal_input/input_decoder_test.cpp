@@ -186,8 +186,12 @@ TEST(InputDecoder, SilenceResolvesWhatIsPending) {
         {"\033[[", {}},
         {"\033O2", {}},
         {"\033P>|XTerm", {}},
-        {"\033P>|XTerm\033", {}},                     // that ESC began the terminator
         {"\033]11;rgb", {}},
+        // An unfinished string ends at the silence; an ESC after it is Esc.
+        {"\033P>|XTerm\033", {key(27)}},
+        {"\033_Gi=31;OK\033", {key(27)}},
+        {"\033]11;rgb:0000\033", {key(27)}},
+        {"\033]11;rgb:0000\033\033", {key(27), key(27)}},
         {"\xc3", {key(0xC3)}},
         {"\xf0\x9f\x98", {key(0xF0), key(0x9F), key(0x98)}},
         {"a\033", {key('a'), key(27)}},
@@ -199,6 +203,19 @@ TEST(InputDecoder, SilenceResolvesWhatIsPending) {
         EXPECT_EQ(out, c.expected) << testing::PrintToString(std::string(c.bytes));
         EXPECT_FALSE(input_pending(decoder));
         EXPECT_EQ(decode(decoder, "x"), events{key('x')});
+    }
+}
+
+// An unfinished string from the terminal, a silence, then Esc: the string is
+// dropped at the silence and the Esc is a key.
+TEST(InputDecoder, AnEscAfterAnUnfinishedStringIsAKey) {
+    for (const std::string_view string : {"\033P>|XTerm", "\033_Gi=31;OK", "\033]11;rgb:0000"}) {
+        InputDecoder decoder;
+        events out = decode(decoder, string);
+        term::expire_input(decoder, out);
+        EXPECT_EQ(decode(decoder, "\033"), events{}) << testing::PrintToString(std::string(string));
+        term::expire_input(decoder, out);
+        EXPECT_EQ(out, events{key(27)}) << testing::PrintToString(std::string(string));
     }
 }
 

@@ -110,6 +110,8 @@ void wait_until_foreground(int fd) {
 }
 
 bool enter_raw_mode(int fd) {
+    // Already raw for a key wait: the modes to give back stay the user's.
+    if (state.applied) return true;
     termios current{};
     if (::tcgetattr(fd, &current) != 0) return false;
     state.fd = fd;

@@ -1,5 +1,5 @@
-// The terminal's modes while the program shows graphics: raw input, and the
-// screen modes (alternate screen, hidden cursor, keyboard protocol). Their
+// The terminal's modes while the program shows graphics or waits for a key:
+// raw input, and (with graphics) the screen modes (alternate screen, hidden cursor, keyboard protocol). Their
 // undoing may happen at any moment from a signal handler, so it only uses
 // state prepared in advance and async-signal-safe calls.
 #pragma once
@@ -20,7 +20,8 @@ termios raw_termios(const termios& modes);
 // Call it with no signal blocked.
 void wait_until_foreground(int fd);
 
-// Remembers the terminal's modes and sets raw mode on it. False when `fd` is
+// Remembers the terminal's modes and sets raw mode on it (already in raw
+// mode, it stays so, the modes remembered before kept). False when `fd` is
 // not a terminal.
 bool enter_raw_mode(int fd);
 

@@ -2,6 +2,7 @@
 
 #include "key_codes.h"
 #include "signals.h"
+#include "terminal_modes.h"
 
 namespace host {
 
@@ -19,6 +20,17 @@ void take_signal_news(TerminalHost& host) {
         resume_graphics(host.session, host.tty);
     }
     if (take_resize()) host.frames.stale = true;
+}
+
+// Keys are read raw however the card shows, so Esc is a key even while it
+// stays in text mode; the restore at the end gives the user's modes back.
+// With graphics on, the session keeps the modes (and takes them back after
+// a stop).
+void read_keys_raw(const TerminalHost& host) {
+    if (host.session.graphics || modes_applied()) return;
+    wait_until_foreground(host.tty);
+    SignalBlock block;
+    enter_raw_mode(host.tty);
 }
 
 }  // namespace
@@ -49,6 +61,7 @@ int read_console_char(TerminalHost& host) {
             present_screen(host.tty, host.session.terminal, host.session.presentation, host.frames, input);
             continue;
         }
+        read_keys_raw(host);
         take_input(host.tty, input, -1);
     }
     const int c = input.chars.front();

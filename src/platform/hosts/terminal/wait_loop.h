@@ -2,7 +2,8 @@
 // it takes keys from the terminal, signals' news and late replies, expires a
 // lone Esc, and each time the program waits with no key left, presents the
 // screen first, so typed-ahead keys are taken without drawing frames nobody
-// would see. Keys are still read while a frame waits for the terminal.
+// would see. Keys are still read while a frame waits for the terminal, and
+// always raw, graphics or not.
 #pragma once
 
 #include <chrono>

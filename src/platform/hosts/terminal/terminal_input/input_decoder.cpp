@@ -268,14 +268,12 @@ void expire_input(InputDecoder& decoder, std::vector<InputEvent>& out) {
             emit_key(out, pc::ESC_KEY);
             reset(decoder);
             return;
-        case Stage::string_escape: {
-            // After string content the ESC began its terminator; after a bare
-            // ESC P (Alt+P) it is an Esc of its own.
-            const bool bare = decoder.pending.size() == INTRODUCER_LENGTH;
+        case Stage::string_escape:
+            // The string ended at the silence, as a lone ESC does: that ESC,
+            // with no terminator's end after it, is the Esc key.
             cut_off(decoder, out);
-            if (bare) emit_key(out, pc::ESC_KEY);
+            emit_key(out, pc::ESC_KEY);
             return;
-        }
         case Stage::control:
         case Stage::ss3:
         case Stage::linux_function_key:

@@ -66,7 +66,8 @@ bool input_pending(const InputDecoder& decoder);
 
 // After a silence: a lone ESC is Esc (27), ESC ESC two Escs, ESC + introducer
 // is Alt+that character, incomplete UTF-8 comes out byte by byte, any other
-// unfinished sequence is dropped. The decoder is then idle.
+// unfinished sequence is dropped; an ESC after an unfinished string's
+// content, with no \ after it, is Esc. The decoder is then idle.
 void expire_input(InputDecoder& decoder, std::vector<InputEvent>& out);
 
 }  // namespace term
