@@ -31,6 +31,7 @@ std::string persona_name(Persona persona) {
     case Persona::xterm_sixel: return "Sixel";
     case Persona::kitty: return "Kitty";
     case Persona::attributes_only: return "Blocks";
+    case Persona::tmux: return "Tmux";
     case Persona::silent: break;
     }
     return "Silent";

@@ -9,20 +9,22 @@ namespace {
 
 constexpr char ESC = '\x1b';
 constexpr std::string_view STRING_END = "\x1b\\";
+constexpr std::string_view TMUX_PASSTHROUGH = "\x1bPtmux;";
 
 struct Query {
     std::string_view bytes;
-    std::string_view xterm_reply, kitty_reply, attributes_only_reply;
+    std::string_view xterm_reply, kitty_reply, attributes_only_reply, tmux_reply;
 };
 
 constexpr std::array<Query, 7> QUERIES{{
-    {"\x1b[c", "\x1b[?63;1;2;4;6;9;15;16;22;28c", "\x1b[?62;c", "\x1b[?1;2c"},
-    {"\x1b[>q", "\x1bP>|XTerm(379)\x1b\\", "\x1bP>|kitty(0.26.5)\x1b\\", ""},
-    {"\x1b[?u", "", "\x1b[?0u", ""},
-    {"\x1b[14t", "", "\x1b[4;480;640t", ""},
-    {"\x1b[16t", "\x1b[6;16;8t", "\x1b[6;16;8t", ""},
-    {"\x1b[18t", "\x1b[8;30;80t", "\x1b[8;30;80t", ""},
-    {"\x1b[?2;4;0S", "\x1b[?2;0;1000;1000S", "", ""},
+    {"\x1b[c", "\x1b[?63;1;2;4;6;9;15;16;22;28c", "\x1b[?62;c", "\x1b[?1;2c", "\x1b[?1;2c"},
+    {"\x1b[>q", "\x1bP>|XTerm(379)\x1b\\", "\x1bP>|kitty(0.26.5)\x1b\\", "", "\x1bP>|tmux 3.3a\x1b\\"},
+    {"\x1b[?u", "", "\x1b[?0u", "", ""},
+    {"\x1b[14t", "", "\x1b[4;480;640t", "", ""},
+    {"\x1b[16t", "\x1b[6;16;8t", "\x1b[6;16;8t", "", ""},
+    // tmux 3.3a gives the columns before the rows.
+    {"\x1b[18t", "\x1b[8;30;80t", "\x1b[8;30;80t", "", "\x1b[8;80;30t"},
+    {"\x1b[?2;4;0S", "\x1b[?2;0;1000;1000S", "", "", ""},
 }};
 
 std::string_view reply_of(const Query& q, Persona persona) {
@@ -30,6 +32,7 @@ std::string_view reply_of(const Query& q, Persona persona) {
     case Persona::xterm_sixel: return q.xterm_reply;
     case Persona::kitty: return q.kitty_reply;
     case Persona::attributes_only: return q.attributes_only_reply;
+    case Persona::tmux: return q.tmux_reply;
     case Persona::silent: break;
     }
     return {};
@@ -59,6 +62,19 @@ std::string answer_queries(Persona persona, std::string_view output, std::size_t
         if (rest.size() < 2) {
             scanned = at;
             return replies;
+        }
+        if (persona == Persona::tmux && rest.starts_with(TMUX_PASSTHROUGH)) {
+            // Without passthrough tmux drops the string, escapes and all.
+            const std::size_t end = rest.find(STRING_END, TMUX_PASSTHROUGH.size());
+            std::size_t after = end;
+            while (after != std::string_view::npos && after > 0 && rest[after - 1] == ESC)
+                after = rest.find(STRING_END, after + STRING_END.size());
+            if (after == std::string_view::npos) {
+                scanned = at;
+                return replies;
+            }
+            scanned = at + after + STRING_END.size();
+            continue;
         }
         if (rest.starts_with("\x1b_G")) {
             const std::size_t end = rest.find(STRING_END);

@@ -13,6 +13,7 @@ enum class Persona {
     kitty,             // kitty graphics and the kitty keyboard protocol
     attributes_only,   // answers nothing but the device attributes
     silent,            // answers nothing at all
+    tmux,              // a tmux 3.3a pane without passthrough: tmux's own answers, the passthrough dropped
 };
 
 // A reply given in place of the persona's own to one query.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adapter_choice.h"
+#include "multiplexer.h"
 #include "presentation_choice.h"
 #include "terminal_shape.h"
 
@@ -84,6 +85,69 @@ TEST(PresentationChoice, TheBestProtocolTheTerminalAnsweredFor) {
         EXPECT_EQ(p.protocol, c.protocol) << c.what;
         EXPECT_EQ(p.through_tmux, c.through_tmux) << c.what;
     }
+}
+
+TEST(PresentationChoice, NoPixelsInsideScreenWhateverTheAnswers) {
+    TerminalFacts facts = facts_of("screen.xterm-256color", "", true);
+    facts.screen = true;
+    const Presentation p = choose_presentation({caps(true, true, "tmux 3.3a"), caps(true, true), true}, facts, pc::AdapterKind::vga);
+    EXPECT_EQ(p.protocol, Protocol::blocks);
+    EXPECT_FALSE(p.through_tmux);
+}
+
+struct MultiplexerCase {
+    const char* term;
+    bool tmux, sty;
+    Multiplexer multiplexer;
+};
+
+TEST(Multiplexer, StyOutweighsTmuxAndTermNamesScreenOnlyWithoutTmux) {
+    const MultiplexerCase cases[] = {
+        {"xterm-256color", false, false, Multiplexer::none},
+        {"xterm-256color", true, false, Multiplexer::tmux},
+        {"screen", true, false, Multiplexer::tmux},
+        {"tmux-256color", true, false, Multiplexer::tmux},
+        {"screen.xterm-256color", true, true, Multiplexer::screen},
+        {"screen", false, true, Multiplexer::screen},
+        {"screen-256color", false, false, Multiplexer::screen},
+        {"tmux-256color", true, true, Multiplexer::screen},
+    };
+    for (const MultiplexerCase& c : cases) {
+        TerminalFacts facts = facts_of(c.term, "", c.tmux);
+        facts.screen = c.sty;
+        EXPECT_EQ(multiplexer_of(facts), c.multiplexer) << "TERM=" << c.term << " TMUX " << c.tmux << " STY " << c.sty;
+    }
+}
+
+// A control string screen would take for its hardstatus or title.
+bool has_control_string(std::string_view bytes) {
+    for (const std::string_view start : {"\x1b_", "\x1bP", "\x1b]", "\x1b^", "\x1bX"})
+        if (bytes.find(start) != std::string_view::npos) return true;
+    return false;
+}
+
+TEST(Multiplexer, QueriesInsideScreenHoldNoControlStringAndTmuxGetsThemTwice) {
+    const DetectionQueries screen = detection_queries_for(Multiplexer::screen);
+    EXPECT_FALSE(has_control_string(screen.bytes));
+    EXPECT_EQ(screen.attributes_due, 1);
+    EXPECT_TRUE(screen.bytes.ends_with("\x1b[c"));
+    const DetectionQueries tmux = detection_queries_for(Multiplexer::tmux);
+    EXPECT_TRUE(tmux.bytes.starts_with("\x1bPtmux;"));
+    EXPECT_TRUE(tmux.bytes.ends_with(screen.bytes));
+    EXPECT_EQ(tmux.attributes_due, 2);
+    EXPECT_EQ(detection_queries_for(Multiplexer::none).bytes, term::detection_query());
+}
+
+TEST(Multiplexer, WithoutApplicationStringsKeepsEverythingElse) {
+    EXPECT_EQ(without_application_strings("a\x1b_Gq\x1b\\b\x1b_x\x1b\\c"), "abc");
+    EXPECT_EQ(without_application_strings("a\x1b_open"), "a");
+    EXPECT_EQ(without_application_strings("\x1b[c"), "\x1b[c");
+}
+
+TEST(Multiplexer, OnlyATmuxHandsOnAReplyFromOutside) {
+    EXPECT_TRUE(outer_reply_possible(caps(false, false, "tmux 3.3a")));
+    EXPECT_FALSE(outer_reply_possible(caps(false, true, "XTerm(379)")));
+    EXPECT_FALSE(outer_reply_possible(caps(false, false, "")));
 }
 
 TEST(PresentationChoice, BlocksInTheColoursTheTerminalShows) {

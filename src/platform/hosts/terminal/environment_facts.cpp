@@ -49,8 +49,8 @@ bool locale_is_utf8() {
 }
 
 TerminalFacts read_terminal_facts() {
-    return {environment("TERM"), environment("COLORTERM"), !environment("TMUX").empty(), locale_is_utf8(),
-            !environment("NO_COLOR").empty()};
+    return {environment("TERM"), environment("COLORTERM"), !environment("TMUX").empty(), !environment("STY").empty(),
+            locale_is_utf8(), !environment("NO_COLOR").empty()};
 }
 
 }  // namespace host

@@ -1,5 +1,5 @@
 // What the terminal says about itself in the environment it gives the
-// program (TERM, COLORTERM, TMUX, NO_COLOR) and the user's locale.
+// program (TERM, COLORTERM, TMUX, STY, NO_COLOR) and the user's locale.
 #pragma once
 
 #include "adapter_choice.h"

@@ -35,7 +35,7 @@ void enter_graphics(GraphicsSession& session, int tty, const TerminalFacts& fact
         SignalBlock block;
         if (!enter_raw_mode(tty)) return;
         set_screen_modes(tty, session.modes.screen, session.modes.leave);
-        send_detection_queries(tty, facts.tmux, input);
+        send_detection_queries(tty, multiplexer_of(facts), input);
         session.detected = true;
     }
     session.terminal = collect_detection_replies(tty, input);

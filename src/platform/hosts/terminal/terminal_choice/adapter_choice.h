@@ -1,6 +1,6 @@
 // Which display adapter the emulated PC carries: decided from what the
 // terminal says about itself in the environment it gives the program (TERM,
-// COLORTERM, TMUX), as environment_facts.h reads it. Nothing is written to
+// COLORTERM, TMUX, STY), as environment_facts.h reads it. Nothing is written to
 // the terminal for this.
 //
 // A terminal that shows colour is a VGA; one that does not is a Hercules
@@ -26,6 +26,7 @@ struct TerminalFacts {
     std::string term;       // TERM; empty when unset
     std::string colorterm;  // COLORTERM; empty when unset
     bool tmux = false;      // TMUX is set: the terminal is a tmux pane
+    bool screen = false;    // STY is set: the terminal is a GNU screen window
     bool utf8 = true;       // the locale's characters are UTF-8 (see environment_facts.h)
     bool no_colour = false; // NO_COLOR is set and not empty: the user wants no colour
 };

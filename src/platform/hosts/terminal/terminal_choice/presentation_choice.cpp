@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "glyph_choice.h"
+#include "multiplexer.h"
 #include "names.h"
 
 namespace host {
@@ -89,7 +90,8 @@ term::Presentation presentation_for_frame(const term::Presentation& chosen, cons
 }
 
 bool inside_tmux(const TerminalFacts& facts, const term::TerminalCaps& own) {
-    return facts.tmux || std::string_view(own.name).starts_with("tmux");
+    const Multiplexer multiplexer = multiplexer_of(facts);
+    return multiplexer == Multiplexer::tmux || (multiplexer == Multiplexer::none && own.name.starts_with("tmux"));
 }
 
 term::Presentation choose_presentation(const DetectedTerminal& detected, const TerminalFacts& facts, pc::AdapterKind adapter) {
@@ -101,7 +103,7 @@ term::Presentation choose_presentation(const DetectedTerminal& detected, const T
     p.glyphs = glyph_set_for(renderer, tmux ? "" : facts.term);
     p.depth = colour_depth(renderer, facts, adapter);
     p.colourless = facts.no_colour;
-    choose_protocol(p, detected, tmux);
+    if (multiplexer_of(facts) != Multiplexer::screen) choose_protocol(p, detected, tmux);
     if (p.protocol == term::Protocol::blocks && !shows_blocks(facts)) p.protocol = term::Protocol::text;
     return p;
 }

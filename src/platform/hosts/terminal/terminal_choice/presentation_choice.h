@@ -5,7 +5,8 @@
 // Inside tmux, tmux's own answers decide first (a tmux that draws sixel
 // itself); otherwise a pixel protocol of the terminal outside is used through
 // tmux's passthrough only when that terminal answered the passthrough-wrapped
-// queries; else blocks.
+// queries; else blocks. Inside GNU screen, blocks: screen passes no pixels
+// on (multiplexer.h).
 //
 // Text, in place of blocks, when the terminal cannot show the block
 // characters: the locale is not UTF-8, or TERM names a terminal whose fonts
@@ -33,7 +34,8 @@
 
 namespace host {
 
-// Inside tmux: TMUX is set, or the terminal names itself tmux.
+// Inside tmux: TMUX is set and no screen inside it, or outside any known
+// multiplexer the terminal names itself tmux.
 bool inside_tmux(const TerminalFacts& facts, const term::TerminalCaps& own);
 
 term::Presentation choose_presentation(const DetectedTerminal& detected, const TerminalFacts& facts, pc::AdapterKind adapter);
