@@ -37,7 +37,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(ALLOWED_HEADERS
-  algorithm array atomic bit cctype charconv cstddef cstdint cstdlib cstring
+  algorithm array atomic bit cctype charconv cmath cstddef cstdint cstdlib cstring
   deque exception functional initializer_list limits map memory new optional span stdexcept string
   string_view type_traits variant vector zlib.h)
 

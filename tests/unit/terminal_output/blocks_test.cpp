@@ -166,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(Styles, BlockFrames, ::testing::Values(
 struct DepthCase {
     ColourDepth depth;
     std::string background;
-    std::array<std::string, 3> foreground;  // for red, light cyan, yellow
+    std::array<std::string, 3> foreground;  // for red (too dark: lifted), light cyan, yellow
 };
 
 void PrintTo(const DepthCase& c, std::ostream* os) { *os << "depth " << static_cast<int>(c.depth); }
 
 class BlockColours : public ::testing::TestWithParam<DepthCase> {};
 
-TEST_P(BlockColours, EachDepthNamesItsNearestColours) {
+TEST_P(BlockColours, EachDepthNamesItsNearestLegibleColours) {
     const DepthCase& c = GetParam();
     pc::Screen screen = sample::black_screen(64, 48);
     const std::array<std::uint8_t, 3> indices{4, 11, 14};
@@ -192,9 +192,9 @@ TEST_P(BlockColours, EachDepthNamesItsNearestColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, BlockColours, ::testing::Values(
-    DepthCase{ColourDepth::direct, "48;2;0;0;0", {"38;2;170;0;0", "38;2;85;255;255", "38;2;255;255;85"}},
-    DepthCase{ColourDepth::xterm256, "48;5;16", {"38;5;124", "38;5;87", "38;5;227"}},
-    DepthCase{ColourDepth::ansi16, "40", {"31", "96", "93"}},
+    DepthCase{ColourDepth::direct, "48;2;0;0;0", {"38;2;183;0;0", "38;2;85;255;255", "38;2;255;255;85"}},
+    DepthCase{ColourDepth::xterm256, "48;5;16", {"38;5;160", "38;5;87", "38;5;227"}},
+    DepthCase{ColourDepth::ansi16, "40", {"91", "96", "93"}},
     DepthCase{ColourDepth::monochrome, "", {"", "", ""}}));
 
 TEST(Blocks, ColourIsSetOnlyWhenItChanges) {

@@ -7,6 +7,7 @@
 #include "colour.h"
 #include "coverage.h"
 #include "escape.h"
+#include "legibility.h"
 #include "picture.h"
 
 namespace term {
@@ -94,8 +95,10 @@ std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, con
     const Picture sub = drawn ? cover_sub_cells(screen, placement.cells.columns * shape.columns, placement.cells.rows * shape.rows)
                               : Picture{};
     const std::array<bool, 16> ink = ink_indices(screen.palette);
+    // Braille dots light a small part of each cell: thin strokes.
+    const double floor = glyphs == GlyphSet::braille ? THIN_FLOOR : SOLID_FLOOR;
     std::array<std::string, 16> colours;
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = foreground(screen.palette[i], depth, BrightAs::bright_colour);
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = foreground(screen.palette[i], depth, BrightAs::bright_colour, floor);
 
     std::string out = frame_start(depth);
     std::vector<Cell> cells(static_cast<std::size_t>(drawn ? placement.cells.columns : 0));

@@ -1,7 +1,8 @@
 // The screen drawn with characters: each cell of the placement a block or
-// braille character in the colour of most of its ink, on black. Every row of
-// the terminal is placed explicitly and erased, so the frame replaces
-// whatever was on the screen.
+// braille character in the colour of most of its ink, on black, lifted to
+// the floor for solid lettering or, in braille, for thin strokes
+// (legibility.h). Every row of the terminal is placed explicitly and erased,
+// so the frame replaces whatever was on the screen.
 #pragma once
 
 #include <string>

@@ -1,8 +1,10 @@
 #include "colour.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "escape.h"
+#include "legibility.h"
 
 namespace term {
 
@@ -22,6 +24,25 @@ int distance(pc::Rgb a, pc::Rgb b) {
 }
 
 bool is_black(pc::Rgb c) { return c == pc::Rgb{}; }
+
+pc::Rgb ansi16_colour(int index) { return ANSI_COLOURS[static_cast<std::size_t>(index)]; }
+
+// Of the entries [first, end) of a palette reaching `floor`, the one least
+// beyond the hue tolerance and then nearest to the lifted colour.
+int legible_entry(pc::Rgb colour, double floor, int first, int end, pc::Rgb (*entry)(int)) {
+    const pc::Rgb target = lifted(colour, floor);
+    int best = first;
+    double best_hue = std::numeric_limits<double>::max();
+    int best_distance = std::numeric_limits<int>::max();
+    for (int i = first; i < end; ++i) {
+        const pc::Rgb candidate = entry(i);
+        if (contrast_on_black(candidate) < floor) continue;
+        const double beyond = std::max(hue_apart(colour, candidate) - HUE_TOLERANCE, 0.0);
+        const int d = distance(target, candidate);
+        if (beyond < best_hue || (beyond == best_hue && d < best_distance)) best = i, best_hue = beyond, best_distance = d;
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -73,13 +94,22 @@ int nearest_xterm256(pc::Rgb colour) {
     return best;
 }
 
-std::string foreground(pc::Rgb c, ColourDepth depth, BrightAs bright) {
+int legible_ansi16(pc::Rgb colour, double floor) {
+    return legible_entry(colour, floor, 1, static_cast<int>(ANSI_COLOURS.size()), ansi16_colour);
+}
+
+int legible_xterm256(pc::Rgb colour, double floor) {
+    return legible_entry(colour, floor, CUBE_FIRST, PALETTE_END, xterm256_colour);
+}
+
+std::string foreground(pc::Rgb colour, ColourDepth depth, BrightAs bright, double floor) {
     constexpr int ANSI_NORMAL_COUNT = 8, ANSI_FOREGROUND = 30, ANSI_BRIGHT_FOREGROUND = 90;
     constexpr int BOLD = 1, NORMAL_INTENSITY = 22;
     std::string out;
     if (depth == ColourDepth::monochrome) return out;
     out = "\x1b[";
     if (depth == ColourDepth::direct) {
+        const pc::Rgb c = lifted(colour, floor);
         out += "38;2;";
         append_number(out, c.r);
         out += ';';
@@ -88,9 +118,9 @@ std::string foreground(pc::Rgb c, ColourDepth depth, BrightAs bright) {
         append_number(out, c.b);
     } else if (depth == ColourDepth::xterm256) {
         out += "38;5;";
-        append_number(out, nearest_xterm256(c));
+        append_number(out, legible_xterm256(colour, floor));
     } else {
-        const int ansi = nearest_ansi16(c);
+        const int ansi = legible_ansi16(colour, floor);
         const bool bright_one = ansi >= ANSI_NORMAL_COUNT;
         if (bright == BrightAs::bold) {
             append_number(out, bright_one ? BOLD : NORMAL_INTENSITY);

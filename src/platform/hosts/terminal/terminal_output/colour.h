@@ -26,9 +26,11 @@ std::string_view black_background(ColourDepth depth);
 // shows brighter.
 enum class BrightAs { bright_colour, bold };
 
-// Sets `colour` as the foreground in the depth's terms; nothing for
-// monochrome, whose foreground is the terminal's own.
-std::string foreground(pc::Rgb colour, ColourDepth depth, BrightAs bright);
+// Sets `colour` as the foreground in the depth's terms, legible on black by
+// `floor` (legibility.h): the colour lifted to the floor in direct colour,
+// the legible entry of the palette otherwise; nothing for monochrome, whose
+// foreground is the terminal's own.
+std::string foreground(pc::Rgb colour, ColourDepth depth, BrightAs bright, double floor);
 
 // A grey every terminal with colour shows: the PC's light grey.
 inline constexpr pc::Rgb GREY{0xAA, 0xAA, 0xAA};
@@ -51,6 +53,14 @@ int nearest_ansi16(pc::Rgb colour);
 // The index (16-255) of the nearest colour of the 256-colour palette's
 // 6 x 6 x 6 cube and grey ramp.
 int nearest_xterm256(pc::Rgb colour);
+
+// The index of the ANSI colour (1-15), or of the 256-colour palette's
+// (16-255), that stands for `colour` on black: of those reaching `floor`,
+// the nearest to the colour lifted to it (legibility.h) among those within
+// HUE_TOLERANCE of its hue, or the nearest in hue where none is.
+int legible_ansi16(pc::Rgb colour, double floor);
+int legible_xterm256(pc::Rgb colour, double floor);
+inline constexpr double HUE_TOLERANCE = 20.0;  // degrees
 
 // The colour a 256-colour palette index (16-255) shows.
 pc::Rgb xterm256_colour(int index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "escape.h"
+#include "legibility.h"
 
 namespace term {
 
@@ -32,8 +33,8 @@ std::string_view trimmed(std::string_view text) {
 std::vector<Line> lines_of(const pc::Screen& screen, int width, ColourDepth depth) {
     std::vector<Line> lines;
     for (const pc::ShownText& shown : screen.texts) {
-        const std::string colour =
-            foreground(screen.palette[static_cast<std::size_t>(shown.colour) % screen.palette.size()], depth, BrightAs::bold);
+        const pc::Rgb rgb = screen.palette[static_cast<std::size_t>(shown.colour) % screen.palette.size()];
+        const std::string colour = foreground(rgb, depth, BrightAs::bold, THIN_FLOOR);
         for (std::string& piece : wrap_line(shown.text, width)) lines.push_back({std::move(piece), colour});
     }
     return lines;

@@ -20,8 +20,8 @@ namespace term {
 // spaces go, and characters outside printable ASCII become '?'.
 std::vector<std::string> wrap_line(std::string_view line, int width);
 
-// The colour of each line is its palette entry's, the nearest the depth has,
-// on black; with 16 colours a bright one is shown bold (as the terminal's
+// The colour of each line is its palette entry's, the nearest the depth has
+// that is legible on black by the floor for thin strokes (legibility.h); with 16 colours a bright one is shown bold (as the terminal's
 // bright colours are commonly reached). In monochrome the terminal's own
 // colours are used. Lines that do not fit below each other are left out
 // from the bottom.
