@@ -59,5 +59,27 @@ TEST_P(LargestShape, GivesABoundedFrame) {
 INSTANTIATE_TEST_SUITE_P(Terminals, LargestShape, testing::ValuesIn(LARGEST),
                          [](const testing::TestParamInfo<Shape>& test) { return std::string(test.param.name); });
 
+std::size_t erased_lines(const std::string& frame) {
+    std::size_t count = 0;
+    for (std::size_t at = frame.find("\x1b[2K"); at != std::string::npos; at = frame.find("\x1b[2K", at + 1)) ++count;
+    return count;
+}
+
+// A pixel frame covers the last by itself: the whole terminal is erased in
+// black only on a shape not drawn on yet, as the caller notes it.
+TEST(PixelFrames, EraseTheTerminalOncePerShape) {
+    const pc::Screen screen = sample::saying_screen(640, 480);
+    const Terminal first{{100, 40}, {8, 16}}, resized{{80, 24}, {8, 16}};
+    for (const Protocol protocol : {Protocol::sixel, Protocol::kitty}) {
+        FrameHistory history;
+        EXPECT_EQ(erased_lines(compose_frame(screen, first, presentation(protocol), history)), 40u);
+        history.drawn_on = first;
+        const std::string again = compose_frame(screen, first, presentation(protocol), history);
+        EXPECT_EQ(erased_lines(again), 0u);
+        EXPECT_NE(again.find("\x1b[0;48;2;0;0;0m\x1b["), std::string::npos) << "the image sent on black cells";
+        EXPECT_EQ(erased_lines(compose_frame(screen, resized, presentation(protocol), history)), 24u);
+    }
+}
+
 }  // namespace
 }  // namespace term

@@ -108,6 +108,9 @@ Image decode_png(const std::vector<std::uint8_t>& png) {
             out.height = static_cast<int>(be32(data + 4));
             depth = data[8];
             if (data[9] != 3) return out.error = "not a palette image", out;
+        } else if (type == "tRNS") {
+            // Opaque over the whole of its cells, an image hides all of the last.
+            return out.error = "transparent pixels", out;
         } else if (type == "PLTE") {
             for (std::uint32_t i = 0; i + 2 < length; i += 3) palette.push_back({data[i], data[i + 1], data[i + 2]});
         } else if (type == "IDAT") {

@@ -1,5 +1,6 @@
 #include "sixel.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string_view>
@@ -126,6 +127,10 @@ std::array<int, 3> shown(const Decoded& d, int x, int y) {
     return d.colours.at(reg < 0 ? 0 : reg);
 }
 
+// A terminal that paints an image only as far as its data reaches paints all
+// of it when the data reach the bottom right corner.
+bool reaches_corner(const Decoded& d) { return !d.registers.empty() && d.registers.back() >= 0; }
+
 struct Frame {
     int screen_width, screen_height;
     Terminal terminal;
@@ -149,6 +154,7 @@ TEST_P(SixelFrames, DecodesToTheScaledScreen) {
     ASSERT_EQ(d.width, place.pixels.width);
     ASSERT_EQ(d.height, place.pixels.height);
     EXPECT_EQ(d.colours.at(0), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(reaches_corner(d));
 
     const Picture expected = pool_screen(screen, place.pixels.width, place.pixels.height);
     for (int y = 0; y < d.height; ++y)
@@ -181,6 +187,7 @@ TEST(Sixel, RandomScreensWithAKeptScratchDecodeToTheScaledScreen) {
         if (place.empty()) continue;
         const Decoded d = SixelDecoder(frame).run();
         ASSERT_EQ(d.error, "") << i;
+        EXPECT_TRUE(reaches_corner(d)) << i;
         const Picture expected = pool_screen(screen, place.pixels.width, place.pixels.height);
         for (int y = 0; y < d.height; ++y)
             for (int x = 0; x < d.width; ++x)
@@ -207,12 +214,33 @@ TEST(Sixel, DefinesOnlyTheColoursInUseAndSelectsEachOncePerBand) {
     EXPECT_EQ(d.instructions, 3 + 4 + 3);
 }
 
-TEST(Sixel, BlackScreenIsAnEmptyImageAndNothingFitsIsNothing) {
+// A black screen: the black register's definition, then down the empty
+// bands to the bottom right corner, which alone is drawn, in black.
+TEST(Sixel, BlackScreenDrawsOnlyItsCornerAndNothingFitsIsNothing) {
     const pc::Screen screen = sample::black_screen(640, 480);
     const Decoded d = SixelDecoder(sixel_frame(screen, {3, 1, 10, 4, 80, 60, {}, {8, 16}})).run();
     ASSERT_EQ(d.error, "");
-    EXPECT_EQ(d.instructions, 1);
+    EXPECT_TRUE(reaches_corner(d));
+    EXPECT_EQ(std::count(d.registers.begin(), d.registers.end(), -1), 80 * 60 - 1);
+    EXPECT_EQ(d.instructions, 1 + 9 + 3);
     EXPECT_EQ(sixel_frame(screen, {}), "");
+}
+
+// The corner after ink in the last band, and where ink is the corner itself.
+TEST(Sixel, LastBandReachesTheCornerOnceWhateverItsInk) {
+    pc::Screen screen = sample::black_screen(12, 12);
+    sample::draw_line(screen, 0, 10, 4, 10, 1);
+    const Decoded after_ink = SixelDecoder(sixel_frame(screen, {0, 0, 2, 1, 12, 12, {}, {8, 16}})).run();
+    ASSERT_EQ(after_ink.error, "");
+    EXPECT_TRUE(reaches_corner(after_ink));
+    EXPECT_EQ(shown(after_ink, 11, 11), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(shown(after_ink, 4, 10), percent(screen.palette[1]));
+    sample::draw_line(screen, 11, 11, 11, 11, 1);
+    const std::string ink_there = sixel_frame(screen, {0, 0, 2, 1, 12, 12, {}, {8, 16}});
+    const Decoded corner_ink = SixelDecoder(ink_there).run();
+    ASSERT_EQ(corner_ink.error, "");
+    EXPECT_EQ(shown(corner_ink, 11, 11), percent(screen.palette[1]));
+    EXPECT_EQ(ink_there.find("#0", ink_there.find("#0;2;") + 1), std::string::npos) << "no black drawn";
 }
 
 }  // namespace

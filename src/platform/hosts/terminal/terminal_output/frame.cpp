@@ -10,9 +10,17 @@ namespace term {
 
 namespace {
 
-constexpr std::string_view ERASE_LINE = "\x1b[2K", ERASE_TO_LINE_END = "\x1b[K", RESET = "\x1b[0m";
+constexpr std::string_view ERASE_LINE = "\x1b[2K", RESET = "\x1b[0m";
 // Two kitty image ids, alternating, so the new frame replaces the old one.
 constexpr int KITTY_FIRST_ID = 1, KITTY_SECOND_ID = 2;
+
+// Erases every cell in the colours set.
+void append_erase_all(std::string& out, const Terminal& terminal) {
+    for (int row = 0; row < terminal.size.rows; ++row) {
+        append_cursor_to(out, row, 0);
+        out += ERASE_LINE;
+    }
+}
 
 std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                         FrameHistory& history, EncoderScratch& scratch) {
@@ -28,12 +36,19 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
     } else {
         image = sixel_frame(screen, placement, scratch);
     }
-    // An image does not cover the cells it only touches; they are made black
-    // once, when the terminal's shape is new. They are black even without
+    // Every pixel frame covers the last one by itself: a kitty image replaces
+    // the last by id, and a sixel image's data reaches the bottom right
+    // corner of its declared size (see sixel.h), sent on black cells, since
+    // some terminals paint an image only as far as its data reaches and the
+    // pixels it leaves unset in the cells' background. So nothing is erased
+    // under the picture. The cells around it, and those it only touches, are
+    // made black once, when the terminal's shape is new (the first frame,
+    // after a resize or a change of screen); they are black even without
     // colour, and on the Hercules card, as the images' own background.
-    const bool new_shape = terminal != history.drawn_on;
-    std::string frame = black_around(terminal, new_shape ? Placement{} : placement, presentation.depth);
+    std::string frame(black_background(presentation.depth));
+    if (terminal != history.drawn_on) append_erase_all(frame, terminal);
     frame += presentation.through_tmux ? tmux_passthrough(image) : image;
+    frame += RESET;
     return frame;
 }
 
@@ -58,31 +73,6 @@ std::string frame_content(const pc::Screen& screen, const Terminal& terminal, co
 }
 
 }  // namespace
-
-std::string black_around(const Terminal& terminal, const Placement& placement, ColourDepth depth) {
-    std::string out(black_background(depth));
-    const int right = placement.column + placement.cells.columns;
-    for (int row = 0; row < terminal.size.rows; ++row) {
-        if (placement.empty() || row < placement.row || row >= placement.row + placement.cells.rows) {
-            append_cursor_to(out, row, 0);
-            out += ERASE_LINE;
-            continue;
-        }
-        if (placement.column > 0) {
-            append_cursor_to(out, row, 0);
-            out += ESC;
-            out += '[';
-            append_number(out, placement.column);
-            out += 'X';
-        }
-        if (right < terminal.size.columns) {
-            append_cursor_to(out, row, right);
-            out += ERASE_TO_LINE_END;
-        }
-    }
-    out += RESET;
-    return out;
-}
 
 std::string close_cut_frame(const Presentation& presentation) {
     std::string out(STRING_TERMINATOR);

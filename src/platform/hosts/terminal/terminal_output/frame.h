@@ -1,5 +1,6 @@
-// A whole frame: the emulated screen in the chosen presentation, the cells
-// around the picture made black, the whole wrapped for tmux where needed
+// A whole frame: the emulated screen in the chosen presentation, covering
+// the last frame by itself (see pixel_frame in frame.cpp), the terminal made
+// black first when its shape is new, the whole wrapped for tmux where needed
 // and in synchronized output.
 //
 // Without colour (the user's NO_COLOR), images show every ink pixel in one
@@ -46,10 +47,6 @@ struct FrameHistory {
 // passthrough), a kitty image still waiting for chunks, synchronized output,
 // the colours.
 std::string close_cut_frame(const Presentation& presentation);
-
-// Erases, in black, every cell outside the placement (every cell, for an
-// empty placement).
-std::string black_around(const Terminal& terminal, const Placement& placement, ColourDepth depth);
 
 // The frame that shows `screen` on `terminal` (within the bounds of
 // placement.h), after what closes the last frame if it was cut. Advances the

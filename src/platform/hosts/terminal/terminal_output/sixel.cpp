@@ -124,6 +124,7 @@ public:
         }
         out_.append(static_cast<std::size_t>(pending_bands_), NEXT_BAND);
         pending_bands_ = 1;
+        wrote_band_ = true;
         if (std::has_single_bit(present)) {
             select(std::countr_zero(present));
             append_sixels();
@@ -141,6 +142,19 @@ public:
             out_ += BAND_START;
             next = std::countr_zero(left);
         }
+    }
+
+    // Some terminals paint an image only as far as its data reaches, not to
+    // the size it declares: the data goes on to the last band and there to
+    // the last column, with a pixel of the background in the bottom right
+    // corner unless ink is there already.
+    void reach_corner(bool corner_is_ink, int image_width) {
+        if (corner_is_ink) return;
+        out_.append(static_cast<std::size_t>(pending_bands_ - 1), NEXT_BAND);
+        if (pending_bands_ == 1 && wrote_band_) out_ += BAND_START;
+        select(BACKGROUND);
+        append_run(out_, SIXEL_BASE, image_width - 1);
+        out_ += static_cast<char>(SIXEL_BASE + (1 << ((image_height_ - 1) % PIXEL_ROWS_PER_BAND)));
     }
 
 private:
@@ -260,6 +274,7 @@ private:
     RowExtent span_;
     int selected_ = NONE_SELECTED;
     int pending_bands_ = 0;
+    bool wrote_band_ = false;
 };
 
 }  // namespace
@@ -290,6 +305,8 @@ std::string sixel_frame(const pc::Screen& screen, const Placement& placement, En
     append_colour_definitions(out, used.colours);
     BandWriter writer(source, used, placement.pixels.height, out, scratch);
     for (int top = 0; top < placement.pixels.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
+    const int corner = source.image.row(source.row_of.back())[source.image.width - 1] & 0x0F;
+    writer.reach_corner(used.slot[corner] != BACKGROUND, placement.pixels.width);
     out += STRING_TERMINATOR;
     return out;
 }
