@@ -7,7 +7,8 @@
 //     1, 65535, 100000, overflowing digits) and the largest window the
 //     kernel holds (65535 x 65535 cells), each in sixel, kitty and blocks:
 //     the worst figure of them all;
-//   - a stalled terminal: the output left unread for good, then Esc;
+//   - a stalled terminal: the output left unread for good, then Esc; and
+//     whether the restore waits in its output after the end;
 //   - a closed terminal: the time from the close to the program's end as a
 //     hang-up, while it waits for a key and amid a burst of typed keys.
 //
@@ -32,6 +33,7 @@ using namespace std::chrono;
 using e2e::Persona;
 
 constexpr std::string_view FRAME_END = "\x1b[?2026l";
+constexpr std::string_view ALTERNATE_SCREEN_OFF = "\x1b[?1049l";
 constexpr std::size_t FLOOD_BYTES = 4 << 20;
 constexpr milliseconds FLOOD_PATIENCE{600000};
 constexpr milliseconds SAMPLE_STEP{5};
@@ -142,10 +144,16 @@ void stalled(const std::string& program) {
         s.pixel_height = 960;
         e2e::PtySession session(s);
         if (!session.wait_for_output(FRAME_END)) return print("stalled_failed", 1, "");
+        const std::size_t before = session.output().size();
         session.stop_reading();
         if (session.stop_reading_until_stuck("a") == 0) return print("stalled_never_stuck", 1, "");
         const Ending ending = send_and_follow(session, "", esc_bytes(persona), e2e::PATIENCE);
-        print(persona == Persona::kitty ? "stalled_esc/kitty" : "stalled_esc/xterm", ending.esc_ms, "ms");
+        const char* name = persona == Persona::kitty ? "kitty" : "xterm";
+        print(std::string("stalled_esc/") + name, ending.esc_ms, "ms");
+        // Should the terminal read on after the end, the restore is there.
+        session.resume_reading();
+        const bool queued = session.take_all_output() && session.output().find(ALTERNATE_SCREEN_OFF, before) != std::string::npos;
+        print(std::string("stalled_restore_queued/") + name, queued ? 1 : 0, "");
     }
 }
 

@@ -203,23 +203,30 @@ INSTANTIATE_TEST_SUITE_P(Moments, ClosedTerminal,
                          testing::Values(Moment::waiting, Moment::taking_keys, Moment::stuck_writing),
                          [](const testing::TestParamInfo<Moment>& test) { return std::string(name_of(test.param)); });
 
-// A terminal that stops reading for good: Esc still ends the program (the
-// unwritten frame dropped), and the terminal gets its modes back.
+// A terminal that stops reading for good: Esc still ends the program within
+// a second (the unwritten frame dropped), the terminal gets its modes back,
+// and the restore waits in its output, should it ever read on.
 class StalledTerminal : public testing::TestWithParam<Persona> {};
+
+constexpr milliseconds STALLED_END{1000};
 
 TEST_P(StalledTerminal, StillEndsOnEscWithItsModesRestored) {
     PtySetup setup = large_kitty_terminal();
     setup.persona = GetParam();
     PtySession session(setup);
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
+    const std::size_t before = session.output().size();
     session.stop_reading();
     ASSERT_GT(session.stop_reading_until_stuck("a"), 0) << "the program never had to wait for the terminal";
     session.send(esc_bytes(GetParam()));
-    const auto status = session.wait_for_status();
+    const auto status = session.wait_for_status(STALLED_END);
     ASSERT_TRUE(status) << "still running on a stalled terminal";
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
     EXPECT_TRUE(same_modes(session.modes(), session.initial_modes()));
+    session.resume_reading();
+    ASSERT_TRUE(session.take_all_output());
+    EXPECT_TRUE(restored(session, before)) << "the restore is not in the terminal's output";
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, StalledTerminal, testing::Values(Persona::xterm_sixel, Persona::kitty),

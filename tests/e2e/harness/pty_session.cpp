@@ -183,10 +183,17 @@ void PtySession::pump(milliseconds limit) {
     }
     if (!replies_due_.empty())
         limit = std::min(limit, std::chrono::ceil<milliseconds>(replies_due_.front().first - clock::now()));
+    // A slow terminal reads its next piece once its time has come.
+    const bool paced = piece_ != SIZE_MAX;
+    const bool reads_now = reading_ && (!paced || clock::now() >= next_read_);
+    if (reading_ && !reads_now) limit = std::min(limit, std::chrono::ceil<milliseconds>(next_read_ - clock::now()));
     // A terminal that stopped reading still hears of the program's state.
-    std::array<pollfd, 2> watched{{{master_, static_cast<short>(reading_ ? POLLIN : 0), 0}, {status_pipe_, POLLIN, 0}}};
+    std::array<pollfd, 2> watched{{{master_, static_cast<short>(reads_now ? POLLIN : 0), 0}, {status_pipe_, POLLIN, 0}}};
     if (::poll(watched.data(), watched.size(), static_cast<int>(limit.count())) <= 0) return;
-    if (watched[0].revents & POLLIN) take_output();
+    if (watched[0].revents & POLLIN) {
+        take_output(piece_);
+        if (paced) next_read_ = clock::now() + every_;
+    }
     if (watched[1].revents & (POLLIN | POLLHUP)) {
         Report report;
         if (::read(status_pipe_, &report, sizeof report) == sizeof report) {
@@ -199,13 +206,14 @@ void PtySession::pump(milliseconds limit) {
     }
 }
 
-void PtySession::take_output() {
+void PtySession::take_output(std::size_t most) {
     std::array<char, 65536> buffer;
     const std::size_t old_size = output_.size();
-    for (;;) {
-        const ssize_t n = ::read(master_, buffer.data(), buffer.size());
+    while (most > 0) {
+        const ssize_t n = ::read(master_, buffer.data(), std::min(buffer.size(), most));
         if (n <= 0) break;
         output_.append(buffer.data(), static_cast<std::size_t>(n));
+        most -= static_cast<std::size_t>(n);
     }
     if (!mark_.empty()) {
         // The mark may have come in the middle of one of the program's
@@ -273,14 +281,35 @@ bool PtySession::wait_until_idle(milliseconds limit) {
 
 bool PtySession::take_all_output(milliseconds limit) {
     mark_ = "<output mark " + std::to_string(++marks_) + ">";
-    const std::string mark = mark_;
-    if (::write(slave_, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) return false;
-    return wait_until([&] { return mark_.empty(); }, limit);
+    // Written as the terminal's output makes room for it: a test that finds
+    // the output full fails in time rather than hangs.
+    std::string_view unwritten = mark_;
+    const int flags = ::fcntl(slave_, F_GETFL);
+    ::fcntl(slave_, F_SETFL, flags | O_NONBLOCK);
+    const bool written = wait_until([&] {
+        const ssize_t n = ::write(slave_, unwritten.data(), unwritten.size());
+        if (n > 0) unwritten.remove_prefix(static_cast<std::size_t>(n));
+        return unwritten.empty();
+    }, limit);
+    ::fcntl(slave_, F_SETFL, flags);
+    return written && wait_until([&] { return mark_.empty(); }, limit);
 }
 
 void PtySession::stop_reading_for(milliseconds time) { std::this_thread::sleep_for(time); }
 
 void PtySession::stop_reading() { reading_ = false; }
+
+void PtySession::read_slowly(std::size_t piece, milliseconds every) {
+    reading_ = true;
+    piece_ = piece;
+    every_ = every;
+    next_read_ = clock::now();
+}
+
+void PtySession::resume_reading() {
+    reading_ = true;
+    piece_ = SIZE_MAX;
+}
 
 int PtySession::stop_reading_until_stuck(std::string_view key, milliseconds limit) {
     return stop_reading_until_stuck([&] { send(key); }, limit);
@@ -306,7 +335,7 @@ void PtySession::send(std::string_view keys) {
         if (n > 0) {
             keys.remove_prefix(static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EAGAIN) {
-            pollfd p{master_, static_cast<short>(POLLOUT | (reading_ ? POLLIN : 0)), 0};
+            pollfd p{master_, static_cast<short>(POLLOUT | (reads_all() ? POLLIN : 0)), 0};
             if (::poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) take_output();
         } else if (!(n < 0 && errno == EINTR)) {
             return;
@@ -321,7 +350,7 @@ void PtySession::fill_input(char key) {
         if (n < 0 && errno == EINTR) continue;
         if (n < static_cast<ssize_t>(keys.size())) return;
         // The program may be writing a frame meanwhile; a terminal reads it.
-        if (reading_) take_output();
+        if (reads_all()) take_output();
     }
 }
 

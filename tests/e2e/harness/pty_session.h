@@ -11,6 +11,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,6 +76,11 @@ public:
     // From now on reads no more output, as a terminal that hangs; the
     // program's state is still followed.
     void stop_reading();
+    // From now on reads at most `piece` bytes of output every `every`, as a
+    // terminal busy drawing; the first piece at once.
+    void read_slowly(std::size_t piece, milliseconds every);
+    // Reads all output as it comes again, after either of the two above.
+    void resume_reading();
     // Leaves the output unread and types `key` every few milliseconds until
     // the program is stuck writing a frame: the terminal takes no more
     // output and the program sleeps. Returns how many keys were typed; 0 when
@@ -128,7 +134,9 @@ public:
 
 private:
     void pump(milliseconds limit);
-    void take_output();
+    void take_output(std::size_t most = SIZE_MAX);
+    // Output is read as it comes: neither stopped nor slowed down.
+    bool reads_all() const { return reading_ && piece_ == SIZE_MAX; }
     bool frame_open() const;
 
     int master_ = -1;
@@ -139,6 +147,9 @@ private:
     pid_t program_ = -1;
     bool ended_ = false;
     bool reading_ = true;
+    std::size_t piece_ = SIZE_MAX;  // read at most this much at a time
+    milliseconds every_{0};         // this far apart
+    std::chrono::steady_clock::time_point next_read_{};
     Persona persona_;
     std::vector<ReplyInstead> replies_instead_;
     milliseconds reply_delay_;

@@ -13,6 +13,8 @@ namespace host {
 
 namespace {
 
+// Only for a terminal whose dropped output leaves no room for the restore
+// (on a pseudo-terminal there always is).
 constexpr int RESTORE_WRITE_LIMIT_MS = 500;
 constexpr std::size_t LEAVE_CAPACITY = 256;
 constexpr long NANOSECONDS_PER_MS = 1000000;
@@ -156,6 +158,11 @@ int device_attributes_due_ms() {
 void restore_terminal_now() {
     if (!state.applied) return;
     state.applied = 0;
+    // What the terminal has not yet taken of the frames is of no use once its
+    // screen is left: dropped, it leaves room for the restore, which goes in
+    // at once and waits there for a terminal that is slow or paused. The
+    // leave string first closes whatever the taken part left open.
+    ::tcflush(state.fd, TCOFLUSH);
     write_within(state.fd, state.leave.data(), state.leave_length, RESTORE_WRITE_LIMIT_MS);
     if (state.awaiting_attributes) drain_until_device_attributes(state.fd);
     state.awaiting_attributes = 0;

@@ -45,10 +45,10 @@ void device_attributes_received();
 // or its time is up.
 int device_attributes_due_ms();
 
-// Async-signal-safe: undoes the screen modes (as far as the terminal takes
-// them in a short while), drops pending replies and puts the remembered
-// terminal modes back, dropping unread input. Does nothing when the terminal
-// is not in our modes.
+// Async-signal-safe: drops the output the terminal has not taken, queues
+// what undoes the screen modes, drops pending replies and puts the
+// remembered terminal modes back, dropping unread input. Never waits for a
+// slow terminal. Does nothing when the terminal is not in our modes.
 void restore_terminal_now();
 
 }  // namespace host
