@@ -33,7 +33,7 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
     // colour, and on the Hercules card, as the images' own background.
     const bool new_shape = terminal != history.drawn_on;
     std::string frame = black_around(terminal, new_shape ? Placement{} : placement, presentation.depth);
-    frame += presentation.through_tmux ? tmux_passthrough(image) : image;
+    frame += image;
     return frame;
 }
 
@@ -87,8 +87,8 @@ std::string black_around(const Terminal& terminal, const Placement& placement, C
 std::string close_cut_frame(const Presentation& presentation) {
     std::string out(STRING_TERMINATOR);
     if (presentation.protocol == Protocol::kitty) {
-        const std::string end = std::string(STRING_TERMINATOR) + kitty_end_of_cut_image();
-        out += presentation.through_tmux ? tmux_passthrough(end) : end;
+        out += STRING_TERMINATOR;
+        out += kitty_end_of_cut_image();
     }
     out += END_SYNCHRONIZED;
     out += RESET;
