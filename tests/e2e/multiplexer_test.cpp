@@ -1,11 +1,14 @@
 // Inside terminal multiplexers: GNU screen (alone, or inside tmux, whose
 // TMUX it inherits) is sent no control string it would take for its
 // hardstatus or the outer terminal's title, and inside a tmux without
-// passthrough Esc works at once, no reply from outside being waited for.
+// passthrough Esc works at once, no reply from outside being waited for;
+// through tmux's passthrough no picture is sent, whatever the terminal
+// outside answers.
 #include <chrono>
 
 #include <gtest/gtest.h>
 
+#include "frames.h"
 #include "session_checks.h"
 
 namespace e2e {
@@ -71,8 +74,25 @@ TEST_P(InsideTmux, EndsOnEscAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, InsideTmux,
-    testing::Values(Place{"TmuxWithoutPassthrough", Persona::tmux, {"TERM=screen", std::string(TMUX), "LANG=C.UTF-8"}}),
+    testing::Values(Place{"TmuxWithoutPassthrough", Persona::tmux, {"TERM=screen", std::string(TMUX), "LANG=C.UTF-8"}},
+                    Place{"TmuxWithPassthrough", Persona::tmux_passthrough, {"TERM=screen", std::string(TMUX), "LANG=C.UTF-8"}}),
     place_name);
+
+// tmux 3.3a paints its pane over an image passed through it at its next
+// redraw, so with sixel answered from outside the saying still comes in
+// characters: the frame holds no DCS string (a sixel image, or one passed
+// through tmux) and no kitty image.
+TEST(InsideTmuxWithPassthrough, ShowsCharactersThoughTheTerminalOutsideDrawsSixel) {
+    PtySetup setup = setup_for(Persona::tmux_passthrough);
+    setup.environment = {"TERM=screen", std::string(TMUX), "LANG=C.UTF-8"};
+    PtySession session(setup);
+    ASSERT_TRUE(session.wait_for_frames(1));
+    const std::string_view frame = last_frame(session.output());
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(frame.find("\x1bP"), std::string_view::npos);
+    EXPECT_EQ(frame.find("\x1b_G"), std::string_view::npos);
+    ASSERT_TRUE(ends_on_esc(session));
+}
 
 }  // namespace
 }  // namespace e2e

@@ -32,6 +32,7 @@ std::string persona_name(Persona persona) {
     case Persona::kitty: return "Kitty";
     case Persona::attributes_only: return "Blocks";
     case Persona::tmux: return "Tmux";
+    case Persona::tmux_passthrough: return "TmuxPassthrough";
     case Persona::silent: break;
     }
     return "Silent";

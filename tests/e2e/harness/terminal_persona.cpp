@@ -32,7 +32,8 @@ std::string_view reply_of(const Query& q, Persona persona) {
     case Persona::xterm_sixel: return q.xterm_reply;
     case Persona::kitty: return q.kitty_reply;
     case Persona::attributes_only: return q.attributes_only_reply;
-    case Persona::tmux: return q.tmux_reply;
+    case Persona::tmux:
+    case Persona::tmux_passthrough: return q.tmux_reply;
     case Persona::silent: break;
     }
     return {};
@@ -47,10 +48,21 @@ std::string kitty_graphics_reply(std::string_view command, Persona persona) {
     return std::string("\x1b_G") + std::string(command.substr(id_at, id_end - id_at)) + ";OK" + std::string(STRING_END);
 }
 
-}  // namespace
+// What tmux passes on to the terminal outside: the string's content with
+// its doubled ESCs made single again.
+std::string passed_on(std::string_view content) {
+    std::string out;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        out += content[i];
+        if (content[i] == ESC && i + 1 < content.size() && content[i + 1] == ESC) ++i;
+    }
+    return out;
+}
 
-std::string answer_queries(Persona persona, std::string_view output, std::size_t& scanned,
-                           const std::vector<ReplyInstead>& instead) {
+// The replies in order, except that what the terminal outside tmux answers
+// to a passthrough goes to `outside`, as it comes after tmux's own answers.
+std::string answer(Persona persona, std::string_view output, std::size_t& scanned,
+                   const std::vector<ReplyInstead>& instead, std::string& outside) {
     std::string replies;
     for (;;) {
         const std::size_t at = output.find(ESC, scanned);
@@ -63,8 +75,9 @@ std::string answer_queries(Persona persona, std::string_view output, std::size_t
             scanned = at;
             return replies;
         }
-        if (persona == Persona::tmux && rest.starts_with(TMUX_PASSTHROUGH)) {
-            // Without passthrough tmux drops the string, escapes and all.
+        if ((persona == Persona::tmux || persona == Persona::tmux_passthrough) && rest.starts_with(TMUX_PASSTHROUGH)) {
+            // Without passthrough tmux drops the string, escapes and all;
+            // with it, xterm outside answers what it carries.
             const std::size_t end = rest.find(STRING_END, TMUX_PASSTHROUGH.size());
             std::size_t after = end;
             while (after != std::string_view::npos && after > 0 && rest[after - 1] == ESC)
@@ -72,6 +85,12 @@ std::string answer_queries(Persona persona, std::string_view output, std::size_t
             if (after == std::string_view::npos) {
                 scanned = at;
                 return replies;
+            }
+            if (persona == Persona::tmux_passthrough) {
+                const std::string carried = passed_on(rest.substr(TMUX_PASSTHROUGH.size(), after - TMUX_PASSTHROUGH.size()));
+                std::size_t carried_scanned = 0;
+                std::string none;
+                outside += answer(Persona::xterm_sixel, carried, carried_scanned, {}, none);
             }
             scanned = at + after + STRING_END.size();
             continue;
@@ -104,6 +123,15 @@ std::string answer_queries(Persona persona, std::string_view output, std::size_t
         }
         scanned = next;
     }
+}
+
+}  // namespace
+
+std::string answer_queries(Persona persona, std::string_view output, std::size_t& scanned,
+                           const std::vector<ReplyInstead>& instead) {
+    std::string outside;
+    std::string replies = answer(persona, output, scanned, instead, outside);
+    return replies + outside;
 }
 
 }  // namespace e2e

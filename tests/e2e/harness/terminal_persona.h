@@ -14,6 +14,7 @@ enum class Persona {
     attributes_only,   // answers nothing but the device attributes
     silent,            // answers nothing at all
     tmux,              // a tmux 3.3a pane without passthrough: tmux's own answers, the passthrough dropped
+    tmux_passthrough,  // a tmux 3.3a pane with passthrough in xterm -ti vt340: tmux's own answers, then xterm's
 };
 
 // A reply given in place of the persona's own to one query.

@@ -65,25 +65,23 @@ struct ProtocolCase {
     bool tmux;
     DetectedTerminal detected;
     Protocol protocol;
-    bool through_tmux;
 };
 
 TEST(PresentationChoice, TheBestProtocolTheTerminalAnsweredFor) {
     const ProtocolCase cases[] = {
-        {"kitty graphics", false, {caps(true, false), {}, false}, Protocol::kitty, false},
-        {"kitty graphics before sixel", false, {caps(true, true), {}, false}, Protocol::kitty, false},
-        {"sixel", false, {caps(false, true), {}, false}, Protocol::sixel, false},
-        {"neither", false, {caps(false, false), {}, false}, Protocol::blocks, false},
-        {"tmux drawing sixel itself", true, {caps(false, true, "tmux 3.4"), {}, false}, Protocol::sixel, false},
-        {"sixel outside tmux", true, {caps(false, false, "tmux 3.3a"), caps(false, true), true}, Protocol::sixel, true},
-        {"kitty outside tmux", true, {caps(false, false, "tmux 3.3a"), caps(true, false), true}, Protocol::kitty, true},
-        {"no passthrough", true, {caps(false, false, "tmux 3.3a"), {}, false}, Protocol::blocks, false},
-        {"tmux known by its name, kitty answering through it", false, {caps(true, false, "tmux 3.3a"), {}, false}, Protocol::kitty, true},
+        {"kitty graphics", false, {caps(true, false), {}, false}, Protocol::kitty},
+        {"kitty graphics before sixel", false, {caps(true, true), {}, false}, Protocol::kitty},
+        {"sixel", false, {caps(false, true), {}, false}, Protocol::sixel},
+        {"neither", false, {caps(false, false), {}, false}, Protocol::blocks},
+        {"tmux drawing sixel itself", true, {caps(false, true, "tmux 3.4"), {}, false}, Protocol::sixel},
+        {"sixel outside tmux", true, {caps(false, false, "tmux 3.3a"), caps(false, true), true}, Protocol::blocks},
+        {"kitty outside tmux", true, {caps(false, false, "tmux 3.3a"), caps(true, false), true}, Protocol::blocks},
+        {"no passthrough", true, {caps(false, false, "tmux 3.3a"), {}, false}, Protocol::blocks},
+        {"tmux known by its name, kitty answering through it", false, {caps(true, false, "tmux 3.3a"), {}, false}, Protocol::blocks},
     };
     for (const ProtocolCase& c : cases) {
         const Presentation p = choose_presentation(c.detected, facts_of("xterm-256color", "", c.tmux), pc::AdapterKind::vga);
         EXPECT_EQ(p.protocol, c.protocol) << c.what;
-        EXPECT_EQ(p.through_tmux, c.through_tmux) << c.what;
     }
 }
 
@@ -92,7 +90,6 @@ TEST(PresentationChoice, NoPixelsInsideScreenWhateverTheAnswers) {
     facts.screen = true;
     const Presentation p = choose_presentation({caps(true, true, "tmux 3.3a"), caps(true, true), true}, facts, pc::AdapterKind::vga);
     EXPECT_EQ(p.protocol, Protocol::blocks);
-    EXPECT_FALSE(p.through_tmux);
 }
 
 struct MultiplexerCase {
@@ -244,11 +241,12 @@ TEST(PresentationChoice, SixelWithinTheLargestImageOfTheTerminalThatDrawsIt) {
     xterm.sixel_max_height = 800;
     EXPECT_EQ(choose_presentation({xterm, {}, false}, facts_of("xterm"), pc::AdapterKind::vga).largest_image,
               (term::PixelSize{1000, 800}));
-    EXPECT_EQ(choose_presentation({caps(false, false, "tmux 3.3a"), xterm, true}, facts_of("tmux-256color", "", true),
-                                  pc::AdapterKind::vga)
-                  .largest_image,
-              (term::PixelSize{1000, 800}))
-        << "the limit of the terminal outside tmux";
+    term::TerminalCaps tmux = caps(false, true, "tmux 3.4");
+    tmux.sixel_max_width = 640;
+    tmux.sixel_max_height = 480;
+    EXPECT_EQ(choose_presentation({tmux, xterm, true}, facts_of("tmux-256color", "", true), pc::AdapterKind::vga).largest_image,
+              (term::PixelSize{640, 480}))
+        << "the limit of a tmux that draws sixel itself";
     EXPECT_EQ(choose_presentation({caps(false, true), {}, false}, facts_of("xterm"), pc::AdapterKind::vga).largest_image,
               (term::PixelSize{}));
 }

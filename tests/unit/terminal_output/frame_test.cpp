@@ -23,12 +23,10 @@ const Shape LARGEST[] = {
     {"unknown_cells", {{MAX_COLUMNS, MAX_ROWS}, {0, 0}}},
 };
 
-Presentation presentation(Protocol protocol, GlyphSet glyphs = GlyphSet::half_blocks, bool through_tmux = false,
-                          PixelSize largest_image = {}) {
+Presentation presentation(Protocol protocol, GlyphSet glyphs = GlyphSet::half_blocks, PixelSize largest_image = {}) {
     Presentation p;
     p.protocol = protocol;
     p.glyphs = glyphs;
-    p.through_tmux = through_tmux;
     p.largest_image = largest_image;
     p.depth = ColourDepth::direct;
     return p;
@@ -36,9 +34,8 @@ Presentation presentation(Protocol protocol, GlyphSet glyphs = GlyphSet::half_bl
 
 const Presentation PRESENTATIONS[] = {
     presentation(Protocol::sixel),
-    presentation(Protocol::sixel, GlyphSet::half_blocks, false, {100000, 100000}),
+    presentation(Protocol::sixel, GlyphSet::half_blocks, {100000, 100000}),
     presentation(Protocol::kitty),
-    presentation(Protocol::kitty, GlyphSet::half_blocks, true),
     presentation(Protocol::blocks, GlyphSet::sextants),
     presentation(Protocol::blocks, GlyphSet::half_blocks),
     presentation(Protocol::text),

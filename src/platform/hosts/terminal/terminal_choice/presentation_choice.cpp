@@ -34,29 +34,18 @@ bool numbered(std::string_view family, std::string_view prefix) {
 
 term::PixelSize largest_sixel(const term::TerminalCaps& caps) { return {caps.sixel_max_width, caps.sixel_max_height}; }
 
+// Inside tmux only a tmux that draws sixel itself (it says so in its own
+// device attributes) shows pixels: it keeps the image and draws it again. An
+// image passed through tmux 3.3a to the terminal outside lands at tmux's
+// cursor there, not the pane's, and is painted over by tmux's next redraw of
+// the pane (a refresh, a resize, another window, a split), so there, whatever
+// the terminal outside answers, the picture comes in characters.
 void choose_protocol(term::Presentation& p, const DetectedTerminal& detected, bool tmux) {
-    if (!tmux) {
-        if (detected.own.kitty_graphics) {
-            p.protocol = term::Protocol::kitty;
-        } else if (detected.own.sixel) {
-            p.protocol = term::Protocol::sixel;
-            p.largest_image = largest_sixel(detected.own);
-        }
-        return;
-    }
-    // tmux itself answers nothing about kitty graphics: such an answer came
-    // from outside, like everything after tmux's own device attributes.
-    const bool outer_kitty = detected.own.kitty_graphics || (detected.outer_answered && detected.outer.kitty_graphics);
-    if (detected.own.sixel) {
+    if (!tmux && detected.own.kitty_graphics) {
+        p.protocol = term::Protocol::kitty;
+    } else if (detected.own.sixel) {
         p.protocol = term::Protocol::sixel;
         p.largest_image = largest_sixel(detected.own);
-    } else if (outer_kitty) {
-        p.protocol = term::Protocol::kitty;
-        p.through_tmux = true;
-    } else if (detected.outer_answered && detected.outer.sixel) {
-        p.protocol = term::Protocol::sixel;
-        p.through_tmux = true;
-        p.largest_image = largest_sixel(detected.outer);
     }
 }
 

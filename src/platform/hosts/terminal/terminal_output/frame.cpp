@@ -47,7 +47,7 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
     // colour, and on the Hercules card, as the images' own background.
     std::string frame(black_background(presentation.depth));
     if (terminal != history.drawn_on) append_erase_all(frame, terminal);
-    frame += presentation.through_tmux ? tmux_passthrough(image) : image;
+    frame += image;
     frame += RESET;
     return frame;
 }
@@ -77,8 +77,8 @@ std::string frame_content(const pc::Screen& screen, const Terminal& terminal, co
 std::string close_cut_frame(const Presentation& presentation) {
     std::string out(STRING_TERMINATOR);
     if (presentation.protocol == Protocol::kitty) {
-        const std::string end = std::string(STRING_TERMINATOR) + kitty_end_of_cut_image();
-        out += presentation.through_tmux ? tmux_passthrough(end) : end;
+        out += STRING_TERMINATOR;
+        out += kitty_end_of_cut_image();
     }
     out += END_SYNCHRONIZED;
     out += RESET;

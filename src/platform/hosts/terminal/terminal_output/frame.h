@@ -1,7 +1,6 @@
 // A whole frame: the emulated screen in the chosen presentation, covering
 // the last frame by itself (see pixel_frame in frame.cpp), the terminal made
-// black first when its shape is new, the whole wrapped for tmux where needed
-// and in synchronized output.
+// black first when its shape is new, the whole in synchronized output.
 //
 // Without colour (the user's NO_COLOR), images show every ink pixel in one
 // grey and characters come in the terminal's own colours.
@@ -26,7 +25,6 @@ enum class Protocol { kitty, sixel, blocks, text };
 // How frames are drawn on a terminal.
 struct Presentation {
     Protocol protocol = Protocol::blocks;
-    bool through_tmux = false;  // wrap pixel images in tmux's passthrough
     GlyphSet glyphs = GlyphSet::half_blocks;
     ColourDepth depth = ColourDepth::ansi16;
     PixelSize largest_image;    // the largest sixel image shown; 0: no limit known
@@ -43,9 +41,8 @@ struct FrameHistory {
 };
 
 // What closes a frame cut off part way, so that what follows is read afresh:
-// the string it may have left open (a sixel image, a kitty command, tmux's
-// passthrough), a kitty image still waiting for chunks, synchronized output,
-// the colours.
+// the string it may have left open (a sixel image, a kitty command), a kitty
+// image still waiting for chunks, synchronized output, the colours.
 std::string close_cut_frame(const Presentation& presentation);
 
 // The frame that shows `screen` on `terminal` (within the bounds of

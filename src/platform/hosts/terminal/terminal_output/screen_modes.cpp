@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "wrappers.h"
-
 namespace term {
 
 namespace {
@@ -24,8 +22,7 @@ ScreenModes screen_modes(const Presentation& presentation, bool kitty_keyboard) 
     // A frame cut off (by a signal, or by the Esc that ends the program) is
     // closed before anything else.
     modes.leave += close_cut_frame(presentation);
-    if (presentation.protocol == Protocol::kitty)
-        modes.leave += presentation.through_tmux ? tmux_passthrough(KITTY_DELETE_ALL_IMAGES) : std::string(KITTY_DELETE_ALL_IMAGES);
+    if (presentation.protocol == Protocol::kitty) modes.leave += KITTY_DELETE_ALL_IMAGES;
     if (kitty_keyboard) modes.leave += KITTY_KEYBOARD_POP;
     modes.leave += CURSOR_SHOWN;
     modes.leave += ALTERNATE_SCREEN_OFF;
