@@ -295,8 +295,6 @@ bool PtySession::take_all_output(milliseconds limit) {
     return written && wait_until([&] { return mark_.empty(); }, limit);
 }
 
-void PtySession::stop_reading_for(milliseconds time) { std::this_thread::sleep_for(time); }
-
 void PtySession::stop_reading() { reading_ = false; }
 
 void PtySession::read_slowly(std::size_t piece, milliseconds every) {

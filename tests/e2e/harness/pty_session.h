@@ -71,8 +71,6 @@ public:
     // rest of a key sequence.
     bool wait_until_idle(milliseconds limit = PATIENCE);
 
-    // Leaves the program's output unread for a while, as a slow terminal would.
-    void stop_reading_for(milliseconds time);
     // From now on reads no more output, as a terminal that hangs; the
     // program's state is still followed.
     void stop_reading();
