@@ -30,8 +30,10 @@ std::string mark_svg(const Mark& mark, int side, double pen, pc::Rgb square, pc:
            "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     for (const Polyline& line : mark.strokes) {
         svg += "    <polyline points=\"";
-        for (std::size_t k = 0; k < line.size(); ++k)
-            svg += (k ? " " : "") + length(line[k].x * side) + "," + length(line[k].y * side);
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (k) svg += ' ';
+            svg.append(length(line[k].x * side)).append(",").append(length(line[k].y * side));
+        }
         svg += "\"/>\n";
     }
     svg += "  </g>\n</svg>\n";
