@@ -2,13 +2,15 @@
 // segment, with CS, DS, ES and SS all on it. The start-up checks that the
 // processor is a 386 or later and that DOS gave it the whole 64 KB segment,
 // puts the stack at its top, zeroes the uninitialised data, then
-// start_program sets up the heap, runs the static constructors and the
-// program, and exits with the program's status.
+// start_program answers /? with the usage, or sets up the heap, runs the
+// static constructors and the program, and exits with the program's status.
+#include "command_tail.h"
 #include "fault.h"
 #include "heap_area.h"
 #include "program.h"
 #include "program_image.h"
 #include "runtime.h"
+#include "usage.h"
 
 // First the processor: everything after the check is compiled for a 386, so
 // the check and its refusal are 8086 code, with every operand size written
@@ -80,7 +82,17 @@ not_enough_memory:
     .popsection
 )");
 
+namespace {
+
+constexpr int STATUS_AFTER_USAGE = 0;
+
+}  // namespace
+
 extern "C" [[noreturn]] void start_program() {
+    if (real_pc::asks_for_usage(command_tail)) {
+        real_pc::print_usage();
+        pc::exit(STATUS_AFTER_USAGE);
+    }
     real_pc::start_program_heap();
     real_pc::remember_start_video_mode();
     for (auto* constructor = init_array_begin; constructor != init_array_end; ++constructor) (*constructor)();
