@@ -131,9 +131,10 @@ class DosboxSession:
         if floppy is None:
             for name in ("SAYINGS.COM", "SAYINGS7.COM"):
                 shutil.copy(os.path.join(programs_dir, name), self.drive)
+        batch = RUN_BATCH.format(program=("A:\\" if floppy else "") + command, output="" if to_screen else " > OUT.TXT",
+                                 before=batch_lines(before), after=batch_lines(after))
         with open(os.path.join(self.drive, "RUN.BAT"), "w", newline="") as f:
-            f.write(RUN_BATCH.format(program=("A:\\" if floppy else "") + command, output="" if to_screen else " > OUT.TXT",
-                                     before=batch_lines(before), after=batch_lines(after)))
+            f.write(batch)
         config = os.path.join(work, "dosbox.conf")
         mount_floppy = f'imgmount a "{floppy}" -t floppy\n' if floppy else ""
         with open(config, "w") as f:
