@@ -20,6 +20,7 @@ void start_up() {
     pc::srand(static_cast<unsigned>(pc::time() & LOW_16_BITS));
     register_edition_drivers();
     registerfarfont(triplex_font_image());
+    adapter_test_before_graphics();
     int driver = DETECT;
     int mode = 0;
     initgraph(&driver, &mode, "");

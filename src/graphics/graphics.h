@@ -51,6 +51,11 @@ int registerfarfont(std::span<const std::uint8_t> image);
 // code into *driver with the display left unchanged.
 void initgraph(int* driver, int* mode, const char* path);
 
+// Detects the adapter as initgraph does with DETECT, without touching the
+// display: writes its driver number, or a negative error code, and the mode
+// detection chooses for it in a registered driver (0 when none serves it).
+void detectgraph(int* driver, int* mode);
+
 // The name of a mode of the running driver, NUL-terminated.
 const char* getmodename(int mode);
 

@@ -23,9 +23,14 @@ void set_bios_mode(std::uint8_t number) {
     pc::int10h(r);
 }
 
-std::variant<driver_description, int> find_driver(const char* name, const char* path) {
+const driver_description* registered_driver(const char* name) {
     for (const driver_description& d : graphics().drivers)
-        if (std::strcmp(d.name.data(), name) == 0) return d;
+        if (std::strcmp(d.name.data(), name) == 0) return &d;
+    return nullptr;
+}
+
+std::variant<driver_description, int> find_driver(const char* name, const char* path) {
+    if (const driver_description* d = registered_driver(name)) return *d;
     return load_driver_file(path, name);
 }
 
@@ -95,6 +100,14 @@ void initgraph(int* driver, int* mode, const char* path) {
     const int result = start(*driver, requested_mode, path, chosen);
     *driver = result;
     if (result >= 0) *mode = chosen;
+}
+
+void detectgraph(int* driver, int* mode) {
+    *driver = detect_adapter();
+    *mode = 0;
+    if (*driver < 0) return;
+    if (const driver_description* d = registered_driver(driver_name_for(*driver)))
+        if (const driver_mode* m = find_mode(*d, *driver, DETECTED_MODE)) *mode = m->mode;
 }
 
 const char* getmodename(int mode) {

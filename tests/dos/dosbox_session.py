@@ -1,9 +1,10 @@
 """One run of a DOS program in DOSBox, under an X server of its own: the
 machine, the clock and the program in; keys typed into DOSBox's window,
 DOSBox's own screenshots (Ctrl+F5), the program's standard output and its
-errorlevel out. A batch file runs the program with its output in OUT.TXT,
-writes the errorlevel to STATUS.TXT and waits for Q, so the screen after the
-program can be looked at before DOSBox is left."""
+errorlevel out. A batch file runs the program with its output in OUT.TXT
+(or on the screen), writes the errorlevel to STATUS.TXT and waits for Q, so
+the screen after the program can be looked at before DOSBox is left. The
+programs are on drive C:, or only on a floppy image mounted as drive A:."""
 
 import glob
 import os
@@ -16,7 +17,7 @@ from png_image import PngError, read_png
 
 RUN_BATCH = "\r\n".join([
     "@ECHO OFF",
-    "{program} > OUT.TXT",
+    "{before}{program}{output}",
     "IF ERRORLEVEL 255 GOTO E255",
     "IF ERRORLEVEL 1 GOTO EOTHER",
     "ECHO 0 > STATUS.TXT",
@@ -27,7 +28,7 @@ RUN_BATCH = "\r\n".join([
     ":EOTHER",
     "ECHO other > STATUS.TXT",
     ":END",
-    "CHOICE /C:Q /N Press Q to leave",
+    "{after}CHOICE /C:Q /N Press Q to leave",
     "EXIT",
     "",
 ])
@@ -61,7 +62,7 @@ sbtype=none
 gus=false
 [autoexec]
 mount c "{drive}"
-c:
+{floppy}c:
 CALL RUN.BAT
 """
 
@@ -109,21 +110,35 @@ def stop(process, grace=5):
         process.wait()
 
 
+def batch_lines(lines):
+    return "".join(line + "\r\n" for line in lines)
+
+
 class DosboxSession:
-    def __init__(self, work, display, machine, program, programs_dir, clock):
+    """`command` is the program and its arguments; `before` and `after` are
+    lines the batch runs before and after it. With `floppy`, the image
+    mounted as A: holds the programs, run from there; with `to_screen`, the
+    program's output goes to the screen, not to OUT.TXT."""
+
+    def __init__(self, work, display, machine, command, programs_dir, clock, floppy=None, to_screen=False,
+                 before=(), after=()):
         self.work = work
         self.display = display
         self.drive = os.path.join(work, "drive")
         self.captures = os.path.join(work, "captures")
         os.makedirs(self.drive)
         os.makedirs(self.captures)
-        for name in ("SAYINGS.COM", "SAYINGS7.COM"):
-            shutil.copy(os.path.join(programs_dir, name), self.drive)
+        if floppy is None:
+            for name in ("SAYINGS.COM", "SAYINGS7.COM"):
+                shutil.copy(os.path.join(programs_dir, name), self.drive)
+        batch = RUN_BATCH.format(program=("A:\\" if floppy else "") + command, output="" if to_screen else " > OUT.TXT",
+                                 before=batch_lines(before), after=batch_lines(after))
         with open(os.path.join(self.drive, "RUN.BAT"), "w", newline="") as f:
-            f.write(RUN_BATCH.format(program=program))
+            f.write(batch)
         config = os.path.join(work, "dosbox.conf")
+        mount_floppy = f'imgmount a "{floppy}" -t floppy\n' if floppy else ""
         with open(config, "w") as f:
-            f.write(CONFIG.format(machine=machine, captures=self.captures, drive=self.drive))
+            f.write(CONFIG.format(machine=machine, captures=self.captures, drive=self.drive, floppy=mount_floppy))
         # libfaketime sets the host clock DOSBox reads at boot to `clock` (UTC);
         # it runs on from there.
         env = dict(os.environ, DISPLAY=display, TZ="UTC", HOME=work, SDL_AUDIODRIVER="dummy",

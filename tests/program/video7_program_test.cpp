@@ -75,15 +75,15 @@ TEST(Video7Program, ACraftedHerculesDriverIsAcceptedAndStaysInTextModeUntilEsc) 
     EXPECT_TRUE(r.events.empty());
 }
 
-TEST(Video7Program, EgaClassAdaptersStartThenAreRefusedInTextMode) {
+// Their modes' names would be refused once graphics started; they are
+// refused before, so the way back to text mode cannot clear the screen.
+TEST(Video7Program, EgaClassAdaptersAreRefusedBeforeGraphicsStart) {
     for (AdapterKind adapter : {AdapterKind::ega, AdapterKind::ega64, AdapterKind::ega_mono}) {
         const auto r = run(adapter, 0);
         EXPECT_EQ(r.status, 255);
         EXPECT_EQ(r.output, REFUSAL);
         EXPECT_TRUE(r.screens.empty());
-        // These cards lack the extended mode, so the display never showed graphics.
-        ASSERT_FALSE(r.events.empty());
-        EXPECT_EQ(r.events.back().kind, Kind::output);
+        EXPECT_EQ(kinds(r), std::vector<Kind>{Kind::output});
     }
 }
 

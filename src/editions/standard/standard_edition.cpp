@@ -18,6 +18,9 @@ void register_edition_drivers() {
     registerfardriver(herc_driver_image());
 }
 
+// Every adapter is tested once graphics have started.
+void adapter_test_before_graphics() {}
+
 void adapter_test(int driver, int /*mode*/) {
     for (int accepted : ACCEPTED_DRIVERS)
         if (driver == accepted) return;

@@ -8,6 +8,8 @@ OUTPUT_ARCH(i386)
 ENTRY(start)
 
 SEGMENT_END = 0x10000;
+/* The command line's tail in the program segment prefix. */
+command_tail = 0x80;
 
 SECTIONS
 {

@@ -58,6 +58,18 @@ TEST_P(Detection, GivesTheDriverNumberModeAndScreen) {
     EXPECT_FALSE(pc::capture_screen().graphics);
 }
 
+// detectgraph answers as initgraph would, and the card stays in text mode.
+TEST_P(Detection, DetectgraphGivesTheSameDriverAndModeWithoutGraphics) {
+    const DetectCase c = GetParam();
+    start(c.adapter);
+    restorecrtmode();
+    int driver = DETECT, mode = -1;
+    detectgraph(&driver, &mode);
+    EXPECT_EQ(driver, c.driver);
+    EXPECT_EQ(mode, c.mode);
+    EXPECT_FALSE(pc::capture_screen().graphics);
+}
+
 INSTANTIATE_TEST_SUITE_P(Adapters, Detection, testing::Values(
     DetectCase{AdapterKind::vga, VGA, 2, 639, 479},
     DetectCase{AdapterKind::plain_vga, VGA, 2, 639, 479},
@@ -75,6 +87,14 @@ TEST(Detection, NoAdapterOrAnUnheldDriverLeavesTheDisplayInTextMode) {
     EXPECT_FALSE(cga.graphics_shown);
     restorecrtmode();
     EXPECT_FALSE(pc::capture_screen().graphics);
+    // Detection itself finds the CGA, for which no driver is registered.
+    int driver = DETECT, mode = -1;
+    detectgraph(&driver, &mode);
+    EXPECT_EQ(driver, CGA);
+    EXPECT_EQ(mode, 0);
+    pc::install_adapter(AdapterKind::none);
+    detectgraph(&driver, &mode);
+    EXPECT_EQ(driver, GR_NOT_DETECTED);
 }
 
 TEST(DriverFiles, ADriverFileInTheGivenDirectoryServesItsAdapter) {
