@@ -109,13 +109,69 @@ describe("sayings in the page", { timeout: 120_000 }, () => {
     });
   });
 
-  test("the Full screen button shows the screen alone, and the keys still reach it", async () => {
+  test("full screen is the whole page, controls included; Esc there ends the run, then full screen", async () => {
     await withPage({}, async (page) => {
       await waitForPicture(page, 0);
       await page.click("#fullscreen");
-      await page.waitForFunction(() => document.fullscreenElement?.id === "stage");
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
       assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+      assert.ok(await page.$eval("#esc", (esc) => esc.getBoundingClientRect().bottom <= innerHeight), "Esc in view");
+      assert.equal(await page.$eval("#fullscreen", (button) => button.textContent), "Leave full screen");
+      // Chromium lets the page keep Esc, so the page says what Esc does as anywhere.
+      assert.equal(await page.$eval("#esc-says", (words) => words.textContent), "Esc: the end.");
       await pictureAfter(page, () => page.keyboard.press("a"));
+      await page.keyboard.press("Escape");
+      assert.deepEqual(await ending(page), { output: "", status: "0" });
+      await page.waitForFunction(() => !document.fullscreenElement);
+      assert.equal(await page.$eval("#fullscreen", (button) => button.textContent), "Full screen");
+    });
+  });
+
+  test("the selects start a run on a committed choice only, and keep the keys' focus", async () => {
+    const expected = capture({ edition: "sayings", adapter: "ega64", time: TIME, keys: "Esc" });
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      const state = () => page.evaluate(() => ({
+        focus: document.activeElement.id,
+        label: document.getElementById("screen").getAttribute("aria-label").split(":")[0],
+      }));
+      for (let i = 0; i < 3; ++i) await page.keyboard.press("Tab");
+      assert.deepEqual(await state(), { focus: "adapter", label: "The PC's screen, sayings on VGA" });
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("ArrowDown");
+      assert.equal(await page.$eval("#adapter", (select) => select.value), "ega64");
+      assert.deepEqual(await state(), { focus: "adapter", label: "The PC's screen, sayings on VGA" }, "only stepped");
+      await pictureAfter(page, () => page.keyboard.press("Enter"));
+      assert.deepEqual(await state(), { focus: "adapter", label: "The PC's screen, sayings on EGA, 64K" });
+      await assertCanvasShows(page, expected.screens[0], "the first saying on the chosen card");
+      // Stepping on and leaving the select is a choice too; a refusal leaves the focus where it is.
+      for (let i = 0; i < 3; ++i) await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Tab");
+      assert.deepEqual(await ending(page), { output: REFUSALS.sayings + "\n", status: "255" });
+      assert.deepEqual(await state(), { focus: "esc", label: "The PC's screen, sayings on CGA" });
+    });
+  });
+
+  test("the canvas shows a focus ring when the keys' focus comes back to it", async () => {
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      await page.keyboard.press("Tab");
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("Tab");
+      await page.keyboard.up("Shift");
+      const ring = await page.$eval("#screen", (canvas) => ({
+        focused: canvas.matches(":focus-visible"),
+        outline: getComputedStyle(canvas).outlineStyle,
+      }));
+      assert.deepEqual(ring, { focused: true, outline: "solid" });
+    });
+  });
+
+  test("keys the PC keyboard lacks give a saying too", async () => {
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      for (const key of ["F13", "AudioVolumeUp", "MediaPlayPause", "ContextMenu", "Pause", "PrintScreen", "ScrollLock"])
+        await pictureAfter(page, () => page.keyboard.press(key));
     });
   });
 
