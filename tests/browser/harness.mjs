@@ -61,14 +61,18 @@ export async function startServer(dir = PAGE_DIR) {
   };
 }
 
-export async function launchBrowser() {
+// `display` ({width, height, scale}) gives the browser a window of that size
+// on a display of that pixel ratio, as a real one has (not emulated), for
+// pages opened with no viewport.
+export async function launchBrowser(display) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "sayings-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
   ];
+  if (display) args.push(`--force-device-scale-factor=${display.scale}`, `--window-size=${display.width},${display.height}`);
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: false, args });
+  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: false, args, defaultViewport: null });
   return {
     browser,
     async close() {
@@ -121,7 +125,7 @@ export async function openPage(browser, url, { time, viewport = { width: 1024, h
       }
     };
   }, time * 1000);
-  await page.setViewport(viewport);
+  if (viewport) await page.setViewport(viewport);
   await page.goto(url, { waitUntil: "load" });
   return { page, problems, close: () => context.close() };
 }

@@ -8,7 +8,7 @@ import { pathToFileURL } from "node:url";
 
 import {
   PAGE_DIR, REFUSALS, canvasPixels, capture, choose, ending, launchBrowser, openPage, pictureAfter,
-  pictureDifference, spokenLines, startServer, waitForPicture,
+  pictureDifference, scaledUp, shownScreen, spokenLines, startServer, waitForPicture,
 } from "./harness.mjs";
 import { readSayings } from "./sayings.mjs";
 
@@ -191,6 +191,48 @@ describe("sayings in the page", { timeout: 120_000 }, () => {
       for (const init of kept) assert.equal(await prevented(init), false, JSON.stringify(init));
       const taken = [{ key: "c", ctrlKey: true }, { key: "F1" }, { key: "ArrowUp" }, { key: " " }, { key: "x", altKey: true }];
       for (const init of taken) assert.equal(await prevented(init), true, JSON.stringify(init));
+    });
+  });
+});
+
+describe("in whole device pixels", { timeout: 60_000 }, () => {
+  const expected = capture({ edition: "sayings", adapter: "vga", time: TIME, keys: "Esc" });
+  // Each emulated pixel is the same square of device pixels: the largest
+  // whole multiple that fits the screen area. The browser runs on a display
+  // of that pixel ratio (an emulated ratio lays the page out in CSS pixels,
+  // which no real display does).
+  const displays = [
+    { what: "a laptop at 125 %", display: { width: 1100, height: 1000, scale: 1.25 }, scale: 2 },
+    { what: "a smaller window at 125 %", display: { width: 1024, height: 768, scale: 1.25 }, scale: 1 },
+    { what: "a phone's ratio, upright", display: { width: 500, height: 844, scale: 3 }, scale: 2 },
+    { what: "a phone's ratio, sideways", display: { width: 844, height: 390, scale: 3 }, scale: 1 },
+  ];
+  for (const { what, display, scale } of displays) {
+    test(`${what} (${display.width} x ${display.height} at ${display.scale}): ${scale}x`, async () => {
+      const own = await launchBrowser(display);
+      const opened = await openPage(own.browser, server.url, { time: TIME, viewport: null });
+      try {
+        await waitForPicture(opened.page, 0);
+        const shown = await shownScreen(opened.page);
+        assert.equal(shown.width, expected.screens[0].width * scale);
+        assert.equal(pictureDifference(shown, scaledUp(expected.screens[0], scale)), "");
+        assert.deepEqual(opened.problems, []);
+      } finally {
+        await own.close();
+      }
+    });
+  }
+
+  test("a screen area too small for even 1x shows the whole screen, 4:3", async () => {
+    await withPage({ viewport: { width: 400, height: 400 } }, async (page) => {
+      await waitForPicture(page, 0);
+      const { canvas, stage } = await page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        return { canvas: box("screen").toJSON(), stage: box("stage").toJSON() };
+      });
+      assert.equal(canvas.width, stage.width);
+      assert.equal(canvas.height, stage.width * 3 / 4);
+      assert.ok(canvas.top >= stage.top && canvas.bottom <= stage.bottom);
     });
   });
 });

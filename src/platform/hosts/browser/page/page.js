@@ -40,8 +40,9 @@ function loadProgram(name) {
   return factories.get(name);
 }
 
-// The stage's size in device pixels, as the resize observer last saw it.
-let room = null;
+// The stage's size in device pixels, as the resize observer last saw it (it
+// sees the stage before the page is first drawn).
+let room = { width: 0, height: 0 };
 
 // Places the screen in the stage in whole device pixels: the largest whole
 // multiple of its width that fits, 4:3 (the 350- and 348-line screens
@@ -49,10 +50,7 @@ let room = null;
 // pixel per pixel shrinks it, as large as fits.
 function fit() {
   const ratio = devicePixelRatio;
-  const { width, height } = room ?? {
-    width: Math.round(stage.clientWidth * ratio),
-    height: Math.round(stage.clientHeight * ratio),
-  };
+  const { width, height } = room;
   const scale = Math.floor(Math.min(width / canvas.width, height * ASPECT / canvas.width));
   const across = scale >= 1 ? scale * canvas.width : Math.floor(Math.min(width, height * ASPECT));
   const down = Math.round(across / ASPECT);
@@ -63,9 +61,17 @@ function fit() {
   style.top = Math.floor((height - down) / 2) / ratio + "px";
 }
 
+// The observer's own count of device pixels where it has one that agrees
+// with the pixel ratio (a ratio set by emulation it does not know of),
+// otherwise the size in CSS pixels times the ratio.
 new ResizeObserver(([entry]) => {
-  const box = entry.devicePixelContentBoxSize?.[0];
-  room = box ? { width: box.inlineSize, height: box.blockSize } : null;
+  const ratio = devicePixelRatio;
+  const css = entry.contentRect;
+  const device = entry.devicePixelContentBoxSize?.[0];
+  const agrees = device && Math.abs(device.inlineSize - css.width * ratio) <= 1 &&
+                 Math.abs(device.blockSize - css.height * ratio) <= 1;
+  room = agrees ? { width: device.inlineSize, height: device.blockSize }
+                : { width: Math.round(css.width * ratio), height: Math.round(css.height * ratio) };
   fit();
 }).observe(stage);
 
@@ -283,6 +289,5 @@ if (location.protocol === "http:" || location.protocol === "https:") {
   navigator.serviceWorker?.register("sw.js").catch((error) => console.error(error));
 }
 
-fit();
 startNow();
 canvas.focus();
