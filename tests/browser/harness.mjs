@@ -84,9 +84,10 @@ export async function launchBrowser(display) {
 
 // Opens the page with the clock pinned to `time` (seconds), noting every
 // console error, uncaught exception, failed request and request to another
-// place than the page's own in `problems`.
-export async function openPage(browser, url, { time, viewport = { width: 1024, height: 768 } }) {
-  const context = await browser.createBrowserContext();
+// place than the page's own in `problems`; in a private context of its own
+// unless `privately` is false (then in the browser's ordinary one).
+export async function openPage(browser, url, { time, viewport = { width: 1024, height: 768 }, privately = true }) {
+  const context = privately ? await browser.createBrowserContext() : browser.defaultBrowserContext();
   const page = await context.newPage();
   const problems = [];
   page.on("console", (message) => {
@@ -127,7 +128,7 @@ export async function openPage(browser, url, { time, viewport = { width: 1024, h
   }, time * 1000);
   if (viewport) await page.setViewport(viewport);
   await page.goto(url, { waitUntil: "load" });
-  return { page, problems, close: () => context.close() };
+  return { page, problems, close: () => (privately ? context.close() : page.close()) };
 }
 
 export function pictureCount(page) {

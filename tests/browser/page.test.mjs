@@ -2,9 +2,12 @@
 // clock and keys in; the canvas, the page's words and the exit status out.
 // The canvas must hold exactly the capture tool's screens for the same run.
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
+import { gunzipSync } from "node:zlib";
 
 import {
   PAGE_DIR, REFUSALS, canvasPixels, capture, choose, ending, launchBrowser, openPage, pictureAfter,
@@ -285,15 +288,159 @@ describe("on a phone", { timeout: 60_000 }, () => {
       assert.deepEqual(await ending(page), { output: "", status: "0" });
     });
   });
+
+  test("a tap anywhere on the screen area counts; every control is at least 44 px each way", async () => {
+    await withPage({ viewport: PHONE }, async (page) => {
+      await waitForPicture(page, 0);
+      const { canvas, stage } = await page.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        return { canvas: box("screen").toJSON(), stage: box("stage").toJSON() };
+      });
+      assert.ok(canvas.top - stage.top > 100, "room above the screen");
+      await pictureAfter(page, () => page.touchscreen.tap(stage.width / 2, (stage.top + canvas.top) / 2));
+      assert.equal(await page.evaluate(() => document.activeElement.id), "screen");
+      const small = await page.$$eval("footer button:not([hidden]), footer select, footer a", (targets) => targets
+        .map((target) => ({ target: target.id || target.textContent, box: target.getBoundingClientRect() }))
+        .filter(({ box }) => box.width < 44 || box.height < 44).map(({ target }) => target));
+      assert.deepEqual(small, []);
+    });
+  });
+
+  test("held sideways, the footer is one line and the page still fits", async () => {
+    await withPage({ viewport: { ...PHONE, width: 844, height: 390 } }, async (page) => {
+      await waitForPicture(page, 0);
+      const { footer, tops, fits } = await page.evaluate(() => {
+        const footer = document.querySelector("footer");
+        const parts = [document.getElementById("about"), ...document.querySelectorAll("#controls > :not([hidden])")];
+        return {
+          footer: footer.getBoundingClientRect().height,
+          tops: new Set(parts.map((part) => Math.round(part.getBoundingClientRect().top + part.offsetHeight / 2))).size,
+          fits: footer.getBoundingClientRect().bottom <= innerHeight && footer.scrollWidth <= innerWidth,
+        };
+      });
+      assert.deepEqual({ oneLine: tops === 1, fits }, { oneLine: true, fits: true });
+      assert.ok(footer <= 52, `footer ${footer} px tall`);
+    });
+  });
+});
+
+describe("the about page", { timeout: 60_000 }, () => {
+  test("is linked from the page, in UTF-8, and links to the source archive made beside it", async () => {
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      const [response] = await Promise.all([page.waitForNavigation(), page.click("#about a")]);
+      assert.equal(response.headers()["content-type"], "text/html; charset=utf-8");
+      const about = await page.evaluate(() => ({
+        title: document.title,
+        charset: document.characterSet,
+        sizes: document.body.textContent.includes("800 × 600"),
+        source: [...document.links].map((link) => link.getAttribute("href")).filter((href) => href.endsWith(".tar.gz")),
+      }));
+      assert.deepEqual(about, { title: "About sayings", charset: "UTF-8", sizes: true, source: ["sayings-source.tar.gz"] });
+      const archive = await page.evaluate(async () => {
+        const response = await fetch("sayings-source.tar.gz");
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        let binary = "";
+        for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+        return { type: response.headers.get("content-type"), base64: btoa(binary) };
+      });
+      assert.equal(archive.type, "application/gzip");
+      const names = gunzipSync(Buffer.from(archive.base64, "base64")).toString("latin1");
+      for (const name of ["sayings/README.md", "sayings/src/platform/hosts/browser/page/page.js", "sayings/tools/web"])
+        assert.ok(names.includes(name + "\0"), name);
+    });
+  });
+});
+
+// The page's service worker, with the page served from a folder of this
+// test's own, whose server can be stopped (the network off) and whose files
+// can be changed (a rebuild).
+async function withOwnServer(body) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "sayings-web-"));
+  fs.cpSync(PAGE_DIR, dir, { recursive: true });
+  const own = await startServer(dir);
+
+  try {
+    await withPage({ url: own.url }, (page) => body(page, { dir, offline: () => own.close() }));
+  } finally {
+    own.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Waits until the page's service worker controls it.
+function controlled(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+  });
+}
+
+describe("installable and offline", { timeout: 60_000 }, () => {
+  test("the page meets the browser's install criteria", async () => {
+    // A browser installs nothing from a private window: this one is an ordinary one.
+    await withPage({ privately: false }, async (page) => {
+      await waitForPicture(page, 0);
+      await controlled(page);
+      const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+      assert.deepEqual([manifest.name, manifest.display, manifest.theme_color], ["sayings", "standalone", "#000000"]);
+      const session = await page.createCDPSession();
+      const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, []);
+    });
+  });
+
+  test("with the network off, a reload shows a saying", async () => {
+    const expected = capture({ edition: "sayings", adapter: "vga", time: TIME, keys: "a,Esc" });
+    await withOwnServer(async (page, { offline }) => {
+      await waitForPicture(page, 0);
+      await controlled(page);
+      offline();
+      await page.reload({ waitUntil: "load" });
+      await waitForPicture(page, 0);
+      await assertCanvasShows(page, expected.screens[0], "the first saying");
+      await pictureAfter(page, () => page.keyboard.press("a"));
+      await assertCanvasShows(page, expected.screens[1], "the next");
+    });
+  });
+
+  test("after a rebuild the next load is the new build, and the old copy is dropped", async () => {
+    await withOwnServer(async (page, { dir, offline }) => {
+      await waitForPicture(page, 0);
+      await controlled(page);
+      const worker = fs.readFileSync(path.join(dir, "sw.js"), "utf8");
+      const build = worker.match(/"sayings-([0-9a-f]+)"/)[1];
+      assert.deepEqual(await page.evaluate(() => caches.keys()), [`sayings-${build}`]);
+      fs.writeFileSync(path.join(dir, "sw.js"), worker.replace(build, "rebuilt"));
+      const html = fs.readFileSync(path.join(dir, "index.html"), "utf8");
+      fs.writeFileSync(path.join(dir, "index.html"), html.replace("<title>sayings</title>", "<title>sayings, rebuilt</title>"));
+      await page.reload({ waitUntil: "load" });
+      assert.equal(await page.title(), "sayings, rebuilt");
+      await page.waitForFunction(async () => JSON.stringify(await caches.keys()) === '["sayings-rebuilt"]');
+      offline();
+      await page.reload({ waitUntil: "load" });
+      assert.equal(await page.title(), "sayings, rebuilt");
+      await waitForPicture(page, 0);
+    });
+  });
 });
 
 describe("from a file", { timeout: 60_000 }, () => {
-  test("the page opened as a file shows the same first saying", async () => {
-    const expected = capture({ edition: "sayings", adapter: "vga", time: TIME, keys: "Esc" });
+  test("the page opened as a file runs as served, with no service worker or manifest", async () => {
+    const expected = capture({ edition: "sayings", adapter: "vga", time: TIME, keys: "a,Esc" });
     const url = pathToFileURL(path.join(PAGE_DIR, "index.html")).href;
     await withPage({ url }, async (page) => {
       await waitForPicture(page, 0);
       await assertCanvasShows(page, expected.screens[0], "the first saying");
+      await pictureAfter(page, () => page.keyboard.press("a"));
+      await assertCanvasShows(page, expected.screens[1], "the next");
+      assert.deepEqual(await page.evaluate(() => ({
+        worker: !!navigator.serviceWorker?.controller,
+        manifest: !!document.querySelector("link[rel=manifest]"),
+      })), { worker: false, manifest: false });
+      await page.keyboard.press("Escape");
+      assert.deepEqual(await ending(page), { output: "", status: "0" });
     });
   });
 });

@@ -3,7 +3,7 @@
 // file is fetched from the network first (so a rebuilt page is whole at once,
 // never an old script beside a new page) and taken from the copy only when the
 // network fails. A new build's worker makes its own copy, takes over at once
-// and drops the older ones. tools/web writes the hash in place of @BUILD@.
+// and drops the older ones. tools/web writes the build's hash into CACHE.
 "use strict";
 
 const CACHE = "sayings-@BUILD@";
