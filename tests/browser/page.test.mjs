@@ -130,6 +130,19 @@ describe("sayings in the page", { timeout: 120_000 }, () => {
     });
   });
 
+  test("where the browser keeps Esc in full screen, the page says what the first Esc does", async () => {
+    await withPage({}, async (page) => {
+      await waitForPicture(page, 0);
+      await page.evaluate(() => Object.defineProperty(navigator, "keyboard", { value: undefined }));
+      await page.click("#fullscreen");
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+      assert.equal(await page.$eval("#esc-says", (words) => words.textContent),
+                   "Esc: first leaves full screen, then the end.");
+      await page.evaluate(() => document.exitFullscreen());
+      await page.waitForFunction(() => document.getElementById("esc-says").textContent === "Esc: the end.");
+    });
+  });
+
   test("the selects start a run on a committed choice only, and keep the keys' focus", async () => {
     const expected = capture({ edition: "sayings", adapter: "ega64", time: TIME, keys: "Esc" });
     await withPage({}, async (page) => {
