@@ -16,8 +16,8 @@ namespace browser {
 
 namespace {
 
-// The frame's screen, pixels and words are reused from frame to frame, so
-// showing one allocates nothing once the first is shown.
+// The screen, its pixels and its words keep their memory from frame to
+// frame: a frame like the last one is shown without allocating.
 struct Keyboard {
     std::deque<int> chars;  // console characters not yet taken
     pc::Screen screen;
