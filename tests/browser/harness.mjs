@@ -15,44 +15,64 @@ export const PAGE_DIR = process.env.SAYINGS_WEB_DIR ?? path.join(ROOT, "build/we
 const CAPTURE = process.env.SAYINGS_CAPTURE ?? path.join(ROOT, "build/test/tools/sayings-capture");
 const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-// Marked by the page each time a picture reaches the canvas.
-const PICTURE_MARK = "sayings-picture";
 
 export const REFUSALS = {
   sayings: "EGA/VGA or Hercules video adaptor required",
   sayings7: "Video 7 Vega VGA video adaptor required",
 };
 
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".md": "text/plain" };
+// The types tools/web's server gives.
+export const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".webmanifest": "application/manifest+json; charset=utf-8",
+  ".svg": "image/svg+xml; charset=utf-8",
+  ".png": "image/png",
+  ".gz": "application/gzip",
+};
 
-// A static server of the page's folder on 127.0.0.1; `log` lists each request.
+// A static server of the page's folder on 127.0.0.1, as tools/web serves it.
+// `close` takes the network away: the server stops and drops every
+// connection.
 export async function startServer(dir = PAGE_DIR) {
-  const log = [];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = path.join(dir, name === "/" ? "index.html" : path.normalize(name));
-    log.push(name);
     fs.readFile(file, (error, body) => {
       if (error || !file.startsWith(dir)) {
         response.writeHead(404).end();
       } else {
-        response.writeHead(200, { "content-type": TYPES[path.extname(file)] ?? "application/octet-stream" });
+        response.writeHead(200, {
+          "content-type": TYPES[path.extname(file)] ?? "application/octet-stream",
+          "cache-control": "no-cache",
+        });
         response.end(body);
       }
     });
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, log, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close() {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
 }
 
-export async function launchBrowser() {
+// `display` ({width, height, scale}) gives the browser a window of that size
+// on a display of that pixel ratio, as a real one has (not emulated), for
+// pages opened with no viewport.
+export async function launchBrowser(display) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "sayings-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
   ];
+  if (display) args.push(`--force-device-scale-factor=${display.scale}`, `--window-size=${display.width},${display.height}`);
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: false, args });
+  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: false, args, defaultViewport: null });
   return {
     browser,
     async close() {
@@ -64,9 +84,10 @@ export async function launchBrowser() {
 
 // Opens the page with the clock pinned to `time` (seconds), noting every
 // console error, uncaught exception, failed request and request to another
-// place than the page's own in `problems`.
-export async function openPage(browser, url, { time, viewport = { width: 1024, height: 768 } }) {
-  const context = await browser.createBrowserContext();
+// place than the page's own in `problems`; in a private context of its own
+// unless `privately` is false (then in the browser's ordinary one).
+export async function openPage(browser, url, { time, viewport = { width: 1024, height: 768 }, privately = true }) {
+  const context = privately ? await browser.createBrowserContext() : browser.defaultBrowserContext();
   const page = await context.newPage();
   const problems = [];
   page.on("console", (message) => {
@@ -81,6 +102,18 @@ export async function openPage(browser, url, { time, viewport = { width: 1024, h
   page.on("response", (response) => {
     if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
   });
+  // The pictures that reach the canvas are counted, and the time of the first
+  // noted, from outside the page.
+  await page.evaluateOnNewDocument(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    const pictures = { count: 0, first: 0 };
+    Object.defineProperty(globalThis, "shownPictures", { value: pictures });
+    CanvasRenderingContext2D.prototype.putImageData = function (picture, x, y) {
+      put.call(this, picture, x, y);
+      if (!pictures.count) pictures.first = performance.now();
+      ++pictures.count;
+    };
+  });
   await page.evaluateOnNewDocument((millis) => {
     const RealDate = Date;
     globalThis.Date = class extends RealDate {
@@ -93,18 +126,18 @@ export async function openPage(browser, url, { time, viewport = { width: 1024, h
       }
     };
   }, time * 1000);
-  await page.setViewport(viewport);
+  if (viewport) await page.setViewport(viewport);
   await page.goto(url, { waitUntil: "load" });
-  return { page, problems, close: () => context.close() };
+  return { page, problems, close: () => (privately ? context.close() : page.close()) };
 }
 
 export function pictureCount(page) {
-  return page.evaluate((mark) => performance.getEntriesByName(mark).length, PICTURE_MARK);
+  return page.evaluate(() => shownPictures.count);
 }
 
 // Waits for a picture after the first `seen` ones.
 export async function waitForPicture(page, seen) {
-  await page.waitForFunction((mark, n) => performance.getEntriesByName(mark).length > n, {}, PICTURE_MARK, seen);
+  await page.waitForFunction((n) => shownPictures.count > n, {}, seen);
 }
 
 // Does `act` and waits for the picture it brings.
@@ -179,4 +212,30 @@ export function capture({ edition, adapter, time, saying, keys }) {
 // The lines in the page's live region.
 export function spokenLines(page) {
   return page.$$eval("#spoken p", (paragraphs) => paragraphs.map((p) => p.textContent));
+}
+
+// The screen as the display shows it: a screenshot in device pixels, cut to
+// the canvas's box.
+export async function shownScreen(page) {
+  const box = await page.$eval("#screen", (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height, ratio: devicePixelRatio };
+  });
+  const shot = decodePng(Buffer.from(await page.screenshot({ type: "png" })));
+  const [left, top, width, height] = [box.x, box.y, box.width, box.height].map((v) => Math.round(v * box.ratio));
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; ++y)
+    shot.rgba.copy(rgba, y * width * 4, ((top + y) * shot.width + left) * 4, ((top + y) * shot.width + left + width) * 4);
+  return { width, height, rgba };
+}
+
+// A picture `scale` times as large each way, each pixel a square of them.
+export function scaledUp(picture, scale) {
+  const width = picture.width * scale, height = picture.height * scale;
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x)
+      picture.rgba.copy(rgba, (y * width + x) * 4, (Math.floor(y / scale) * picture.width + Math.floor(x / scale)) * 4,
+                        (Math.floor(y / scale) * picture.width + Math.floor(x / scale)) * 4 + 4);
+  return { width, height, rgba };
 }

@@ -68,10 +68,17 @@ TEST(DomKeys, KeysGiveThePcKeyCodes) {
             << c.key << " shift " << c.held.shift << " ctrl " << c.held.ctrl << " alt " << c.held.alt;
 }
 
-TEST(DomKeys, KeysThatGaveNothingGiveNoCode) {
+TEST(DomKeys, KeysThatGiveNothingGiveNoCode) {
     for (std::string_view key : {"Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Dead",
-                                 "Unidentified", "Process", "AudioVolumeUp", "", "ab", "F13", "escape"})
+                                 "Process", "", "Key-Name", "F 13"})
         EXPECT_EQ(browser::dom_key_code(key, NONE), 0) << key;
+}
+
+TEST(DomKeys, KeysThePcLacksAreStillKeystrokes) {
+    for (std::string_view key : {"F13", "F24", "AudioVolumeUp", "MediaPlayPause", "ContextMenu", "Pause",
+                                 "PrintScreen", "ScrollLock", "Unidentified", "escape"})
+        EXPECT_EQ(browser::dom_key_code(key, NONE), pc::UNKNOWN_KEY) << key;
+    EXPECT_EQ(browser::dom_key_code("F13", CTRL), pc::UNKNOWN_KEY);
 }
 
 TEST(DomKeys, MalformedOrCutCharactersGiveNoCode) {

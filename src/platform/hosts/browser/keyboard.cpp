@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "dom_keys.h"
@@ -15,9 +16,13 @@ namespace browser {
 
 namespace {
 
+// The screen, its pixels and its words keep their memory from frame to
+// frame: a frame like the last one is shown without allocating.
 struct Keyboard {
-    std::deque<int> chars;              // console characters not yet taken
-    std::vector<std::uint8_t> picture;  // reused from frame to frame
+    std::deque<int> chars;  // console characters not yet taken
+    pc::Screen screen;
+    std::vector<std::uint8_t> picture;
+    std::string words;
 };
 
 Keyboard& keyboard() {
@@ -26,11 +31,12 @@ Keyboard& keyboard() {
 }
 
 void present_screen(Keyboard& k) {
-    const pc::Screen screen = pc::capture_screen();
-    if (!screen.graphics) return;
-    host::rgba_pixels(screen, k.picture);
-    show_picture(k.picture, screen.width, screen.height);
-    show_words(drawn_lines(screen));
+    pc::capture_screen(k.screen);
+    if (!k.screen.graphics) return;
+    host::rgba_pixels(k.screen, k.picture);
+    show_picture(k.picture, k.screen.width, k.screen.height);
+    drawn_lines(k.screen, k.words);
+    show_words(k.words);
 }
 
 void push_key(Keyboard& k, std::uint16_t key) {

@@ -14,9 +14,17 @@ constexpr int KEY_NAME_BYTES = 32;
 
 // The page's side is the `page` object given to the module when it starts:
 // see page/page.js. The picture is a view of the module's memory, good only
-// while the call lasts: the page draws it at once.
+// while the call lasts: the page draws it at once. The host draws every frame
+// in the same memory, so the view is made once and made again only when that
+// memory moves or the screen's size changes.
 EM_JS(void, page_show_picture, (const std::uint8_t* rgba, int width, int height), {
-    Module.page.showPicture(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height));
+    let picture = Module.picture;
+    if (!picture || picture.data.buffer !== HEAPU8.buffer || picture.data.byteOffset !== rgba ||
+        picture.width !== width || picture.height !== height) {
+        picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+        Module.picture = picture;
+    }
+    Module.page.showPicture(picture);
 });
 
 EM_JS(void, page_show_words, (const char* lines, int length), {

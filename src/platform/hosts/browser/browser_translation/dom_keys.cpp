@@ -33,6 +33,23 @@ constexpr std::array<NamedCharacter, 4> CHARACTER_NAMES{{
     {"Backspace", U'\b'}, {"Tab", U'\t'}, {"Enter", U'\r'}, {"Escape", U'\x1B'},
 }};
 
+// Key names of the keys that give the PC nothing by themselves: modifiers,
+// the locks that only change what other keys type, a dead key or an input
+// method's key (the character they lead to comes as a key of its own).
+constexpr std::array<std::string_view, 15> SILENT_NAMES{
+    "Shift", "Control", "Alt", "AltGraph", "Meta", "Super", "Hyper", "Fn", "FnLock", "Symbol", "SymbolLock",
+    "CapsLock", "NumLock", "Dead", "Process",
+};
+
+// Whether `key` has the shape of a key name ("F13", "AudioVolumeUp"): ASCII
+// letters and digits, more than one.
+bool key_name(std::string_view key) {
+    if (key.size() < 2) return false;
+    for (const char c : key)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
 constexpr char32_t LARGEST_CODE_POINT = 0x10FFFF;
 
 // The code point of a text that is exactly one well-formed UTF-8 character.
@@ -71,7 +88,9 @@ std::uint16_t dom_key_code(std::string_view key, pc::Modifiers held) {
         if (named.name == key) return pc::text_key_code(named.character, held);
     for (const NamedPcKey& named : PC_KEY_NAMES)
         if (named.name == key) return pc::function_key_code(named.key, held);
-    return 0;
+    for (const std::string_view name : SILENT_NAMES)
+        if (name == key) return 0;
+    return key_name(key) ? pc::UNKNOWN_KEY : 0;
 }
 
 }  // namespace browser

@@ -10,9 +10,11 @@
 
 namespace browser {
 
-// The key code of a key with these modifiers held, or 0 for a key that gave
-// the PC program nothing (a modifier alone, a dead key, an unknown name).
-// `key` is UTF-8: one character, or a key name.
+// The key code of a key with these modifiers held, or 0 for a key that gives
+// the PC program nothing (a modifier alone, a dead key, text that is neither
+// one character nor a key name). A key the PC keyboard lacks (F13, a media
+// key, ContextMenu, Pause, PrintScreen, ScrollLock) is still a keystroke and
+// gives pc::UNKNOWN_KEY. `key` is UTF-8: one character, or a key name.
 std::uint16_t dom_key_code(std::string_view key, pc::Modifiers held);
 
 }  // namespace browser

@@ -2,13 +2,12 @@
 
 namespace browser {
 
-std::string drawn_lines(const pc::Screen& screen) {
-    std::string lines;
+void drawn_lines(const pc::Screen& screen, std::string& lines) {
+    lines.clear();
     for (const pc::ShownText& line : screen.texts) {
         if (!lines.empty()) lines += '\n';
         lines += line.text;
     }
-    return lines;
 }
 
 }  // namespace browser

@@ -17,10 +17,11 @@ const again = document.getElementById("again");
 const edition = document.getElementById("edition");
 const adapter = document.getElementById("adapter");
 const escButton = document.getElementById("esc");
+const escSays = document.getElementById("esc-says");
 const fullScreenButton = document.getElementById("fullscreen");
 
-// Marked each time a picture reaches the canvas (for the benchmark).
-const PICTURE_MARK = "sayings-picture";
+// The screen is shown 4:3, as a monitor of the card's day showed it.
+const ASPECT = 4 / 3;
 
 const factories = new Map();
 let current = null;
@@ -39,15 +40,40 @@ function loadProgram(name) {
   return factories.get(name);
 }
 
-// The largest 4:3 size the stage holds: a whole number of (CSS) pixels per
-// screen pixel across where the screen fits at all, the height stretched to
-// 4:3; on a smaller stage (a phone) all of its width.
+// The stage's size in device pixels, as the resize observer last saw it (it
+// sees the stage before the page is first drawn).
+let room = { width: 0, height: 0 };
+
+// Places the screen in the stage in whole device pixels: the largest whole
+// multiple of its width that fits, 4:3 (the 350- and 348-line screens
+// stretched row by row), centred; only a stage too small for even one device
+// pixel per pixel shrinks it, as large as fits.
 function fit() {
-  const room = Math.min(stage.clientWidth, stage.clientHeight * 4 / 3);
-  const across = room >= canvas.width ? Math.floor(room / canvas.width) * canvas.width : room;
-  canvas.style.width = across + "px";
-  canvas.style.height = across * 3 / 4 + "px";
+  const ratio = devicePixelRatio;
+  const { width, height } = room;
+  const scale = Math.floor(Math.min(width / canvas.width, height * ASPECT / canvas.width));
+  const across = scale >= 1 ? scale * canvas.width : Math.floor(Math.min(width, height * ASPECT));
+  const down = Math.round(across / ASPECT);
+  const style = canvas.style;
+  style.width = across / ratio + "px";
+  style.height = down / ratio + "px";
+  style.left = Math.floor((width - across) / 2) / ratio + "px";
+  style.top = Math.floor((height - down) / 2) / ratio + "px";
 }
+
+// The observer's own count of device pixels where it has one that agrees
+// with the pixel ratio (a ratio set by emulation it does not know of),
+// otherwise the size in CSS pixels times the ratio.
+new ResizeObserver(([entry]) => {
+  const ratio = devicePixelRatio;
+  const css = entry.contentRect;
+  const device = entry.devicePixelContentBoxSize?.[0];
+  const agrees = device && Math.abs(device.inlineSize - css.width * ratio) <= 1 &&
+                 Math.abs(device.blockSize - css.height * ratio) <= 1;
+  room = agrees ? { width: device.inlineSize, height: device.blockSize }
+                : { width: Math.round(css.width * ratio), height: Math.round(css.height * ratio) };
+  fit();
+}).observe(stage);
 
 function darken() {
   context.fillStyle = "#000";
@@ -69,8 +95,11 @@ function showEnd(run, status) {
   statusShown.textContent = status;
   say([...run.output.split("\n").filter((line) => line), `exit status ${status}`]);
   ended.hidden = false;
-  escButton.disabled = true;
-  again.focus();
+  // Marked, not disabled: a disabled button would drop the keys' focus.
+  escButton.setAttribute("aria-disabled", "true");
+  if (document.fullscreenElement) document.exitFullscreen();
+  // A visitor at the controls stays there; one at the screen is offered the next run.
+  if (!document.activeElement?.closest("footer")) again.focus();
 }
 
 // What one run's program may ask of the page; a run that was replaced by
@@ -86,7 +115,6 @@ function pageFor(run) {
         fit();
       }
       context.putImageData(picture, 0, 0);
-      performance.mark(PICTURE_MARK);
     },
     showWords(lines) {
       if (live()) say(lines ? lines.split("\n") : []);
@@ -112,19 +140,21 @@ function pageFor(run) {
 }
 
 async function start() {
-  const run = { keys: [], waiter: null, over: false, output: "" };
+  const run = { edition: edition.value, adapter: adapter.value, keys: [], waiter: null, over: false, output: "" };
   current = run;
+  canvas.setAttribute("aria-label", `The PC's screen, ${run.edition} on ${adapter.selectedOptions[0].text}: ` +
+                      "a key or a tap shows another saying");
   ended.hidden = true;
-  escButton.disabled = false;
+  escButton.removeAttribute("aria-disabled");
   say([]);
   darken();
-  const factory = await loadProgram(edition.value);
-  if (run === current) await factory({ arguments: [adapter.value], page: pageFor(run) });
+  const factory = await loadProgram(run.edition);
+  if (run === current) await factory({ arguments: [run.adapter], page: pageFor(run) });
 }
 
+// Starts a new run; the keyboard's focus stays where it is.
 function startNow() {
   start().catch((error) => console.error(error));
-  canvas.focus();
 }
 
 // A key for the program, as a keyboard event gives it ({key, shiftKey,
@@ -170,22 +200,94 @@ document.addEventListener("keydown", (event) => {
   });
 });
 
-canvas.addEventListener("click", () => deliver({ key: " " }));
+// A tap or click anywhere on the screen area is a key, and gives the screen
+// the keys' focus.
+stage.addEventListener("click", (event) => {
+  if (event.target.closest("#ended")) return;
+  canvas.focus({ preventScroll: true });
+  deliver({ key: " " });
+});
 escButton.addEventListener("click", () => {
   deliver({ key: "Escape" });
   canvas.focus();
 });
-again.addEventListener("click", startNow);
-edition.addEventListener("change", startNow);
-adapter.addEventListener("change", startNow);
+again.addEventListener("click", () => {
+  startNow();
+  canvas.focus();
+});
+
+// A select starts a new run only on a committed choice: one picked from its
+// list, or a step with the arrow keys (or a letter) once Enter is pressed or
+// the select is left. Stepping through the choices keeps the focus there.
+for (const select of [edition, adapter]) {
+  let keyed = false;
+  let pending = false;
+  const commit = () => {
+    pending = false;
+    if (edition.value !== current?.edition || adapter.value !== current?.adapter) startNow();
+  };
+  select.addEventListener("keydown", (event) => {
+    // Enter takes a stepped choice (and then opens no list).
+    if (event.key === "Enter") {
+      if (!pending) return;
+      event.preventDefault();
+      commit();
+      return;
+    }
+    // A closed select changes as part of the key's own handling, before the
+    // next task runs.
+    keyed = true;
+    setTimeout(() => { keyed = false; });
+  });
+  select.addEventListener("change", () => {
+    if (keyed) pending = true;
+    else commit();
+  });
+  select.addEventListener("blur", () => {
+    if (pending) commit();
+  });
+}
+
+// Full screen is the whole page, controls included. Where the browser lets
+// the page keep Esc (the Keyboard Lock API), Esc ends the run there as
+// anywhere and the page then leaves full screen; elsewhere the first Esc
+// leaves full screen, and the page says so.
+let escKept = false;
+async function enterFullScreen() {
+  await document.documentElement.requestFullscreen({ navigationUI: "hide" });
+  canvas.focus();
+  try {
+    await navigator.keyboard?.lock(["Escape"]);
+    escKept = !!navigator.keyboard;
+  } catch {
+    escKept = false;
+  }
+  showFullScreen();
+}
+
+function showFullScreen() {
+  const full = !!document.fullscreenElement;
+  if (!full) escKept = false;
+  fullScreenButton.textContent = full ? "Leave full screen" : "Full screen";
+  escSays.textContent = full && !escKept ? "Esc: first leaves full screen, then the end." : "Esc: the end.";
+}
 
 fullScreenButton.hidden = !document.fullscreenEnabled;
 fullScreenButton.addEventListener("click", () => {
   if (document.fullscreenElement) document.exitFullscreen();
-  else stage.requestFullscreen();
-  canvas.focus();
+  else enterFullScreen().catch((error) => console.error(error));
 });
+document.addEventListener("fullscreenchange", showFullScreen);
 
-new ResizeObserver(fit).observe(stage);
-fit();
+// Installable and usable offline where the page comes from a web server;
+// opened as a file it runs as it is.
+if (location.protocol === "http:" || location.protocol === "https:") {
+  const manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = "manifest.webmanifest";
+  document.head.append(manifest);
+  navigator.serviceWorker?.register("sw.js").catch((error) => console.error(error));
+}
+
 startNow();
+canvas.focus();
