@@ -58,7 +58,8 @@ void present_screen(int tty, const DetectedTerminal& detected, const term::Prese
     if (ask) expect_attributes_reply(input);
     if (write_frame(tty, frame, input) == 0) {
         frames.history.drawn_on = frames.last_shape = terminal;
-        frames.again_when_answered = ask;
+        // Frames drawn before the answer may have been read with this one.
+        if (ask) frames.again_when_answered = true;
     } else {
         frames.history.cut = true;
         if (ask) forget_attributes_reply(input);
