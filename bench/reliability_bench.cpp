@@ -10,7 +10,12 @@
 //   - a stalled terminal: the output left unread for good, then Esc; and
 //     whether the restore waits in its output after the end;
 //   - a closed terminal: the time from the close to the program's end as a
-//     hang-up, while it waits for a key and amid a burst of typed keys.
+//     hang-up, while it waits for a key and amid a burst of typed keys;
+//   - many copies at once, each on its own terminal (sixel and kitty in
+//     turn), each flooded with keys until its terminal is full, then Esc to
+//     all; the terminals are then read one after another: how many did not
+//     get every mode restored, and the longest time from an Esc to its
+//     program's end (an upper bound: the ends are looked at in turn).
 //
 // reliability_bench PROGRAM
 #include <signal.h>
@@ -21,11 +26,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pty_session.h"
+#include "restore_check.h"
 
 namespace {
 
@@ -33,10 +40,10 @@ using namespace std::chrono;
 using e2e::Persona;
 
 constexpr std::string_view FRAME_END = "\x1b[?2026l";
-constexpr std::string_view ALTERNATE_SCREEN_OFF = "\x1b[?1049l";
 constexpr std::size_t FLOOD_BYTES = 4 << 20;
 constexpr milliseconds FLOOD_PATIENCE{600000};
 constexpr milliseconds SAMPLE_STEP{5};
+constexpr int COPIES_AT_ONCE = 40;
 
 // A "Name:   value kB" line of /proc/PID/status; -1 once the process is gone.
 long status_kb(int pid, std::string_view name) {
@@ -152,9 +159,50 @@ void stalled(const std::string& program) {
         print(std::string("stalled_esc/") + name, ending.esc_ms, "ms");
         // Should the terminal read on after the end, the restore is there.
         session.resume_reading();
-        const bool queued = session.take_all_output() && session.output().find(ALTERNATE_SCREEN_OFF, before) != std::string::npos;
+        const bool queued = session.take_all_output() && session.output().find(e2e::ALTERNATE_SCREEN_OFF, before) != std::string::npos;
         print(std::string("stalled_restore_queued/") + name, queued ? 1 : 0, "");
     }
+}
+
+void many_at_once(const std::string& program) {
+    struct Copy {
+        std::unique_ptr<e2e::PtySession> session;
+        std::size_t before = 0;
+        steady_clock::time_point esc_sent;
+    };
+    std::vector<Copy> copies;
+    for (int i = 0; i < COPIES_AT_ONCE; ++i) {
+        e2e::PtySetup s = setup(program, i % 2 ? Persona::kitty : Persona::xterm_sixel);
+        s.columns = 200;
+        s.rows = 60;
+        s.pixel_width = 1600;
+        s.pixel_height = 960;
+        Copy copy{std::make_unique<e2e::PtySession>(s)};
+        if (!copy.session->wait_for_output(FRAME_END)) return print("many_at_once_failed", 1, "");
+        copy.before = copy.session->output().size();
+        copy.session->stop_reading();
+        if (copy.session->stop_reading_until_stuck("a") == 0) return print("many_at_once_never_stuck", 1, "");
+        copies.push_back(std::move(copy));
+    }
+    for (int i = 0; i < COPIES_AT_ONCE; ++i) {
+        copies[i].esc_sent = steady_clock::now();
+        copies[i].session->send(esc_bytes(i % 2 ? Persona::kitty : Persona::xterm_sixel));
+    }
+    // -1 once a copy did not end with status 0.
+    double slowest_ms = 0;
+    for (Copy& copy : copies) {
+        const auto status = copy.session->wait_for_status(e2e::PATIENCE);
+        const double ms = duration<double, std::milli>(steady_clock::now() - copy.esc_sent).count();
+        const bool exit_0 = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+        slowest_ms = exit_0 && slowest_ms >= 0 ? std::max(slowest_ms, ms) : -1;
+    }
+    int unrestored = 0;
+    for (Copy& copy : copies) {
+        copy.session->resume_reading();
+        if (!copy.session->take_all_output() || !e2e::restore_fault(*copy.session, copy.before).empty()) ++unrestored;
+    }
+    print("many_at_once_" + std::to_string(COPIES_AT_ONCE) + "_unrestored", unrestored, "copies");
+    print("many_at_once_" + std::to_string(COPIES_AT_ONCE) + "_slowest_esc", slowest_ms, "ms");
 }
 
 void hung_up(const std::string& program) {
@@ -183,5 +231,6 @@ int main(int argc, char** argv) {
     absurd_sizes(program);
     stalled(program);
     hung_up(program);
+    many_at_once(program);
     return 0;
 }

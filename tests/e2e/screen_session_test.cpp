@@ -226,6 +226,28 @@ TEST(Terminal, AResizeDrawsTheScreenAgain) {
     EXPECT_TRUE(session.wait_for_frames(2));
 }
 
+// A terminal may show the picture before in place of the first it reads
+// after a resize: the picture is sent once more when the terminal has
+// answered a query sent after it, so has read it. Not at the start.
+TEST(Terminal, AfterAResizeTheSixelPictureComesAgainOnceTheTerminalHasReadIt) {
+    PtySession session(setup_for(Persona::xterm_sixel));
+    ASSERT_TRUE(session.wait_for_frames(1));
+    ASSERT_TRUE(session.wait_until_idle());
+    EXPECT_EQ(session.frames(), 1);
+    const std::size_t before = session.output().size();
+    session.resize(100, 40);
+    ASSERT_TRUE(session.wait_for_frames(3));
+    ASSERT_TRUE(session.wait_until_idle());
+    EXPECT_EQ(session.frames(), 3);
+    const std::string_view after = std::string_view(session.output()).substr(before);
+    const std::vector<std::string_view> images = sixel_images(after);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0], images[1]);
+    const std::size_t query = after.find("\x1b[c");
+    EXPECT_GT(query, after.find(images[0]));
+    EXPECT_LT(query, after.rfind(FRAME_START));
+}
+
 TEST(Terminal, OneThatNeverAnswersCostsNoMoreThanTheBoundedWait) {
     PtySession session(setup_for(Persona::silent));
     ASSERT_TRUE(session.wait_for_output("\x1b[c"));

@@ -14,12 +14,9 @@
 
 #include "program_paths.h"
 #include "pty_session.h"
+#include "restore_check.h"
 
 namespace e2e {
-
-inline constexpr std::string_view ALTERNATE_SCREEN_ON = "\x1b[?1049h", ALTERNATE_SCREEN_OFF = "\x1b[?1049l";
-inline constexpr std::string_view CURSOR_HIDDEN = "\x1b[?25l", CURSOR_SHOWN = "\x1b[?25h";
-inline constexpr std::string_view KITTY_KEYBOARD_PUSH = "\x1b[>1u", KITTY_KEYBOARD_POP = "\x1b[<u";
 
 // Every signal whose default action ends the process, sent from outside
 // (the crash signals too), the real-time ones included.
@@ -47,12 +44,6 @@ inline PtySetup setup_for(Persona persona, const char* program = SAYINGS) {
 // Esc as the terminal sends it: a sequence once the kitty keyboard protocol is on.
 inline std::string_view esc_bytes(Persona persona) { return persona == Persona::kitty ? "\x1b[27u" : "\x1b"; }
 
-inline bool same_modes(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           std::string_view(reinterpret_cast<const char*>(a.c_cc), NCCS) ==
-               std::string_view(reinterpret_cast<const char*>(b.c_cc), NCCS);
-}
-
 // Raw: keys arrive one by one, unechoed, Ctrl+C/S/Z as keys, output untouched.
 inline bool raw_modes(const termios& t) {
     return !(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) && !(t.c_iflag & (IXON | ICRNL)) && !(t.c_oflag & OPOST);
@@ -60,15 +51,8 @@ inline bool raw_modes(const termios& t) {
 
 // The terminal as the user had it: modes, main screen, cursor shown.
 inline testing::AssertionResult restored(const PtySession& session, std::size_t since) {
-    const std::string_view after = std::string_view(session.output()).substr(since);
-    if (!same_modes(session.modes(), session.initial_modes())) return testing::AssertionFailure() << "modes differ";
-    if (after.find(ALTERNATE_SCREEN_OFF) == std::string_view::npos)
-        return testing::AssertionFailure() << "alternate screen not left";
-    if (after.find(CURSOR_SHOWN) == std::string_view::npos) return testing::AssertionFailure() << "cursor not shown";
-    const bool pushed = session.output().find(KITTY_KEYBOARD_PUSH) != std::string::npos;
-    const std::size_t pop = after.rfind(KITTY_KEYBOARD_POP);
-    if (pushed && (pop == std::string_view::npos || pop > after.rfind(ALTERNATE_SCREEN_OFF)))
-        return testing::AssertionFailure() << "kitty keyboard not popped before leaving the alternate screen";
+    const std::string fault = restore_fault(session, since);
+    if (!fault.empty()) return testing::AssertionFailure() << fault;
     return testing::AssertionSuccess();
 }
 

@@ -55,6 +55,13 @@ TEST(ScreenModes, LeavingUndoesEnteringInReverseOrder) {
             EXPECT_LT(pop, leaving.front().at);
         }
         EXPECT_EQ(modes.leave.find("\x1b_Ga=d") != std::string::npos, kitty) << "kitty images deleted";
+        // The screen is erased, the cursor at its top, in the terminal's own
+        // colours before the alternate screen is left, so a terminal without
+        // one is left blank.
+        const std::size_t erase = modes.leave.find("\x1b[H\x1b[2J");
+        ASSERT_NE(erase, std::string::npos);
+        EXPECT_LT(modes.leave.rfind("\x1b[0m"), erase);
+        EXPECT_LT(erase, leaving.back().at);
     }
 }
 

@@ -44,6 +44,15 @@ void send_detection_queries(int tty, Multiplexer multiplexer, KeyInput& input) {
     write_all(tty, queries.bytes);
 }
 
+void expect_attributes_reply(KeyInput& input) {
+    ++input.attributes_due;
+    expect_device_attributes(REPLY_GRACE_MS);
+}
+
+void forget_attributes_reply(KeyInput& input) {
+    if (input.attributes_due > 0 && --input.attributes_due == 0) device_attributes_received();
+}
+
 DetectedTerminal collect_detection_replies(int tty, KeyInput& input) {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::milliseconds(DETECTION_WAIT_MS);

@@ -2,8 +2,10 @@
 
 #include <new>
 
+#include "detection.h"
 #include "presentation_choice.h"
 #include "screen.h"
+#include "terminal_caps.h"
 #include "terminal_modes.h"
 #include "terminal_shape.h"
 #include "tty_device.h"
@@ -37,21 +39,30 @@ void present_screen(int tty, const DetectedTerminal& detected, const term::Prese
     const term::Terminal terminal =
         terminal_shape({grid.columns, grid.rows}, {grid.pixel_width, grid.pixel_height}, detected);
     std::string frame;
+    bool ask = false;
     try {
         pc::capture_screen(frames.screen);
         if (!frames.screen.graphics) return;
-        frame = term::compose_frame(frames.screen, terminal, presentation_for_frame(presentation, frames.screen, terminal),
-                                    frames.history, frames.scratch);
+        const term::Presentation shown = presentation_for_frame(presentation, frames.screen, terminal);
+        ask = shown.protocol == term::Protocol::sixel && frames.last_shape != term::Terminal{} &&
+              terminal != frames.last_shape;
+        frame = term::compose_frame(frames.screen, terminal, shown, frames.history, frames.scratch);
+        if (ask) frame += term::DEVICE_ATTRIBUTES_QUERY;
     } catch (const std::bad_alloc&) {
         // No memory for this frame: the terminal keeps the last one, and the
         // next is drawn whole.
         frames.history.drawn_on = {};
         return;
     }
+    // Due before the write, which may read the reply meanwhile.
+    if (ask) expect_attributes_reply(input);
     if (write_frame(tty, frame, input) == 0) {
-        frames.history.drawn_on = terminal;
+        frames.history.drawn_on = frames.last_shape = terminal;
+        // Frames drawn before the answer may have been read with this one.
+        if (ask) frames.again_when_answered = true;
     } else {
         frames.history.cut = true;
+        if (ask) forget_attributes_reply(input);
     }
 }
 

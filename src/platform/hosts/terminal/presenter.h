@@ -16,6 +16,8 @@ namespace host {
 // frame so that a frame in steady state allocates nothing new.
 struct FrameState {
     bool stale = true;  // the screen may differ from the last frame
+    bool again_when_answered = false;  // drawn once more when the device attributes reply comes
+    term::Terminal last_shape;  // of the last whole frame, kept through a stop; empty before the first
     term::FrameHistory history;
     pc::Screen screen;
     term::EncoderScratch scratch;
@@ -26,6 +28,11 @@ struct FrameState {
 // waits while the terminal takes no more, or when the terminal leaves our
 // modes meanwhile (a stop or an ending signal); the next frame then closes
 // what this one left open. Draws nothing when there is no memory for it.
+// A sixel frame on a terminal whose shape changed asks for the device attributes
+// after it, to be drawn once more when the terminal has answered: mlterm,
+// reading the first picture after its window changed size, shows the one
+// before in its place, however long after the resize it comes, and shows
+// correctly a picture read after that.
 void present_screen(int tty, const DetectedTerminal& detected, const term::Presentation& presentation, FrameState& frames,
                     KeyInput& input);
 

@@ -12,7 +12,8 @@ namespace {
 // for every key would cost more than the key.
 constexpr std::chrono::milliseconds LOOK_INTERVAL{1};
 
-// A continue puts the modes back; both it and a resize call for a new frame.
+// A continue puts the modes back; it, a resize and the answer a frame asked
+// for call for a new frame.
 void take_signal_news(TerminalHost& host) {
     if (take_continue()) {
         host.frames.stale = true;
@@ -20,6 +21,11 @@ void take_signal_news(TerminalHost& host) {
         resume_graphics(host.session, host.tty);
     }
     if (take_resize()) host.frames.stale = true;
+    // The terminal has read the frame that asked for an answer.
+    if (host.frames.again_when_answered && host.input.attributes_due == 0) {
+        host.frames.again_when_answered = false;
+        host.frames.stale = true;
+    }
 }
 
 // Keys are read raw however the card shows, so Esc is a key even while it

@@ -14,7 +14,7 @@ std::string detection_query() {
            "\x1b[16t"  // cell in pixels
            "\x1b[18t"  // size in cells
            "\x1b[?2;4;0S"  // the largest sixel image
-           "\x1b[c";   // device attributes, last
+           + std::string(DEVICE_ATTRIBUTES_QUERY);  // device attributes, last
 }
 
 TerminalCaps fold_replies(std::span<const TerminalReply> replies) {

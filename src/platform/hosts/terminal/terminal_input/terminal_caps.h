@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "reply_parser.h"
 
@@ -15,6 +16,10 @@ namespace term {
 // after the window grows), then device attributes: every terminal answers
 // that last one, so its reply ends the wait.
 std::string detection_query();
+
+// Device attributes (DA1): every terminal answers it, after whatever it read
+// before it.
+inline constexpr std::string_view DEVICE_ATTRIBUTES_QUERY = "\x1b[c";
 
 struct TerminalCaps {
     bool sixel = false;

@@ -10,6 +10,7 @@ constexpr std::string_view ALTERNATE_SCREEN_ON = "\x1b[?1049h", ALTERNATE_SCREEN
 constexpr std::string_view CURSOR_HIDDEN = "\x1b[?25l", CURSOR_SHOWN = "\x1b[?25h";
 constexpr std::string_view KITTY_KEYBOARD_PUSH = "\x1b[>1u", KITTY_KEYBOARD_POP = "\x1b[<u";
 constexpr std::string_view KITTY_DELETE_ALL_IMAGES = "\x1b_Ga=d,d=A,q=2\x1b\\";
+constexpr std::string_view CURSOR_HOME_AND_ERASE = "\x1b[H\x1b[2J";
 
 }  // namespace
 
@@ -25,6 +26,10 @@ ScreenModes screen_modes(const Presentation& presentation, bool kitty_keyboard) 
     if (presentation.protocol == Protocol::kitty) modes.leave += KITTY_DELETE_ALL_IMAGES;
     if (kitty_keyboard) modes.leave += KITTY_KEYBOARD_POP;
     modes.leave += CURSOR_SHOWN;
+    // Erased in the terminal's own colours before the alternate screen is
+    // left: unseen where there is one, and where there is none (GNU screen
+    // by default) the last saying does not stay under the shell's prompt.
+    modes.leave += CURSOR_HOME_AND_ERASE;
     modes.leave += ALTERNATE_SCREEN_OFF;
     return modes;
 }
