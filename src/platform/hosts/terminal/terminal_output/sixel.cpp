@@ -157,7 +157,9 @@ private:
     void paint_black(int top) {
         const int rows = std::min(PIXEL_ROWS_PER_BAND, image_height_ - top);
         select(BACKGROUND);
-        append_run(out_, static_cast<char>(SIXEL_BASE + (WHOLE_SIXEL >> (PIXEL_ROWS_PER_BAND - rows))), image_width_);
+        out_ += REPEAT;
+        append_number(out_, image_width_);
+        out_ += static_cast<char>(SIXEL_BASE + (WHOLE_SIXEL >> (PIXEL_ROWS_PER_BAND - rows)));
     }
 
     void select(int reg) {
