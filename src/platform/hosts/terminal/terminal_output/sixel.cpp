@@ -9,6 +9,7 @@
 
 #include "escape.h"
 #include "picture.h"
+#include "picture_shape.h"
 #include "used_colours.h"
 
 namespace term {
@@ -83,8 +84,7 @@ Source nearest_source(const ImageView& image, int image_width, int image_height,
     std::vector<int>& first_column = scratch.image_columns;
     row_of.resize(static_cast<std::size_t>(image_height));
     first_column.resize(static_cast<std::size_t>(image.width) + 1);
-    for (int t = 0; t < image_height; ++t)
-        row_of[static_cast<std::size_t>(t)] = static_cast<int>(static_cast<long long>(t) * image.height / image_height);
+    for (int t = 0; t < image_height; ++t) row_of[static_cast<std::size_t>(t)] = host::source_row(t, image.height, image_height);
     // The first image column t whose source column t * width / image_width reaches c.
     for (int c = 0; c <= image.width; ++c)
         first_column[static_cast<std::size_t>(c)] =
