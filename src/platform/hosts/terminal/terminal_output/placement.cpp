@@ -41,9 +41,9 @@ Span centred(int cells, int cell_size, int pixels, bool at_cell) {
     return s;
 }
 
-// The largest 4:3 picture in `room`, shrunk below the screen: whole bands
-// where the image starts at a cell (sixel); else a multiple of three, so
-// that the width is exactly four thirds of it.
+// The largest 4:3 picture in `room`, where no whole scale of the screen
+// fits: whole bands where the image starts at a cell (sixel); else a
+// multiple of three, so that the width is exactly four thirds of it.
 PixelSize shrunk_picture(PixelSize room, bool at_cell) {
     int height = std::min(room.height, picture_height(room.width));
     const int step = at_cell ? PIXEL_ROWS_PER_BAND : SHAPE_HEIGHT;
