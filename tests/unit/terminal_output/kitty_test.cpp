@@ -243,10 +243,11 @@ TEST(Kitty, RandomScreensWithAKeptScratchSendTheScaledScreen) {
     }
 }
 
-TEST(Kitty, SayingStaysUnderTenKilobytesAt1xAndTwiceThatAt2x) {
+// Repeated rows and pixels compress well: 2x costs a few kilobytes more.
+TEST(Kitty, SayingStaysUnderTenKilobytesAt1xAnd2x) {
     const pc::Screen screen = sample::saying_screen(640, 480);
-    EXPECT_LT(kitty_frame(screen, place_picture({200, 60, 8, 16}, Surface::padded_pixels, {}, 640), {1, 2}).size(), 10'000u);
-    EXPECT_LT(kitty_frame(screen, place_picture({240, 67, 8, 16}, Surface::padded_pixels, {}, 640), {1, 2}).size(), 20'000u);
+    for (const Terminal terminal : {Terminal{200, 60, 8, 16}, Terminal{240, 67, 8, 16}})
+        EXPECT_LT(kitty_frame(screen, place_picture(terminal, Surface::padded_pixels, {}, 640), {1, 2}).size(), 10'000u);
 }
 
 TEST(Kitty, ManyColoursSurviveAndNothingFitsOnlyDeletes) {
