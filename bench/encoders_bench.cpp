@@ -27,12 +27,12 @@ struct PixelCase {
     Placement placement;
 };
 
-// Pixel forms: a saying on 80 x 24 and 200 x 60 terminals of 8 x 16 cells,
-// and images of 640 x 480 and 800 x 600 pixels.
+// Pixel forms: a saying on 80 x 24 (shrunk) and 240 x 67 (maximised: 2x)
+// terminals of 8 x 16 cells, and images of 640 x 480 and 800 x 600 pixels.
 PixelCase pixel_case(int which) {
     switch (which) {
-        case 0: return {640, 480, place_picture({80, 24, 8, 16}, Surface::pixels)};
-        case 1: return {640, 480, place_picture({200, 60, 8, 16}, Surface::pixels)};
+        case 0: return {640, 480, place_picture({80, 24, 8, 16}, Surface::pixels, {}, 640)};
+        case 1: return {640, 480, place_picture({240, 67, 8, 16}, Surface::pixels, {}, 640)};
         case 2: return {640, 480, {0, 0, {80, 30}, {640, 480}, {}, {8, 16}}};
         default: return {800, 600, {0, 0, {100, 38}, {800, 600}, {}, {8, 16}}};
     }

@@ -24,13 +24,13 @@ pc::Screen screen;
 term::EncoderScratch scratch;
 
 std::string encode(Form form, const term::Terminal& terminal, int frame) {
-    const term::Placement pixels = term::place_picture(terminal, term::Surface::pixels);
+    const term::Placement pixels = term::place_picture(terminal, term::Surface::pixels, {}, screen.width);
     const term::Placement cells = term::place_picture(terminal, term::Surface::cells);
     switch (form) {
     case Form::unseen:
     case Form::capture: return {};
     case Form::kitty:
-        return term::kitty_frame(screen, term::place_picture(terminal, term::Surface::padded_pixels),
+        return term::kitty_frame(screen, term::place_picture(terminal, term::Surface::padded_pixels, {}, screen.width),
                                  {1 + frame % 2, frame ? 2 - frame % 2 : 0}, scratch);
     case Form::sixel: return term::sixel_frame(screen, pixels, scratch);
     case Form::blocks_direct:

@@ -50,21 +50,111 @@ std::vector<std::pair<int, int>> sixel_sizes(std::string_view output) {
 }
 
 TEST(SixelLimit, NoImageIsLargerThanTheTerminalDraws) {
-    // 300 x 90 cells of 8 x 16: 2400 x 1424 pixels above the last row, but
-    // the terminal draws images up to 1000 x 1000.
+    // 300 x 90 cells of 8 x 16: 2400 x 1424 pixels above the last row, room
+    // for 2x, but the terminal draws images up to 1000 x 1000: 1x.
     PtySession session(sized(Persona::xterm_sixel, 300, 90));
     ASSERT_TRUE(session.wait_until([&] { return !sixel_sizes(session.output()).empty(); }));
     session.resize(238, 66);
     ASSERT_TRUE(session.wait_until([&] { return sixel_sizes(session.output()).size() >= 2; }));
     for (const auto& [width, height] : sixel_sizes(session.output())) {
-        EXPECT_EQ(width, 1000);
-        EXPECT_EQ(height, 750);
+        EXPECT_EQ(width, 640);
+        EXPECT_EQ(height, 480);
     }
-    // A window smaller than the limit gets the largest picture that fits it.
+    // A window too small for 1x gets the largest picture that fits it.
     session.resize(80, 24);
     ASSERT_TRUE(session.wait_until([&] { return sixel_sizes(session.output()).size() >= 3; }));
     EXPECT_EQ(sixel_sizes(session.output()).back(), std::make_pair(488, 366));
 }
+
+std::uint32_t big_endian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+}
+
+// The first bytes base64 `text` holds.
+std::vector<std::uint8_t> unbase64_start(std::string_view text, std::size_t count) {
+    constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<std::uint8_t> out;
+    std::uint32_t group = 0;
+    int bits = 0;
+    for (std::size_t i = 0; i < text.size() && out.size() < count; ++i) {
+        group = group << 6 | static_cast<std::uint32_t>(DIGITS.find(text[i]));
+        bits += 6;
+        if (bits >= 8) out.push_back(static_cast<std::uint8_t>(group >> (bits -= 8)));
+    }
+    return out;
+}
+
+// Each kitty image shown in `output`: the keys of its first command and the
+// size its PNG declares.
+struct KittyImage {
+    std::string keys;
+    int width = 0, height = 0;
+};
+
+std::vector<KittyImage> kitty_images(std::string_view output) {
+    constexpr std::string_view TRANSMIT = "\x1b_Ga=T,";
+    constexpr std::size_t PNG_HEADER = 24;  // the signature, IHDR's length and type, width, height
+    std::vector<KittyImage> images;
+    for (std::size_t at = output.find(TRANSMIT); at != std::string_view::npos; at = output.find(TRANSMIT, at + 1)) {
+        const std::size_t keys_end = output.find(';', at), end = output.find("\x1b\\", at);
+        if (keys_end == std::string_view::npos || end == std::string_view::npos) break;
+        const std::vector<std::uint8_t> png = unbase64_start(output.substr(keys_end + 1, end - keys_end - 1), PNG_HEADER);
+        if (png.size() < PNG_HEADER) break;
+        images.push_back({std::string(output.substr(at + 3, keys_end - at - 3)), static_cast<int>(big_endian(png, 16)),
+                          static_cast<int>(big_endian(png, 20))});
+    }
+    return images;
+}
+
+// Each emulated pixel the same whole number of terminal pixels: the
+// largest whole multiple of the screen that fits, sent at that size.
+struct ScaleCase {
+    const char* name;
+    Persona persona;
+    const char* program;
+    int columns, rows, cell_width, cell_height;
+    std::vector<ReplyInstead> replies;
+    int width, height;  // the sixel image, or the kitty image: the cells the picture touches
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class PixelScale : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(PixelScale, ImageIsTheLargestWholeMultipleSentAtItsSize) {
+    const ScaleCase& c = GetParam();
+    PtySetup setup = sized(c.persona, c.columns, c.rows, {"TERM=xterm-256color", "LANG=C.UTF-8"}, c.program);
+    setup.pixel_width = c.columns * c.cell_width;
+    setup.pixel_height = c.rows * c.cell_height;
+    setup.replies_instead = c.replies;
+    PtySession session(setup);
+    if (c.persona == Persona::kitty) {
+        ASSERT_TRUE(session.wait_until([&] { return !kitty_images(session.output()).empty(); }));
+        const KittyImage image = kitty_images(session.output()).front();
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        // Placed at its own size: no columns or rows to scale it to.
+        EXPECT_EQ(image.keys.find("c="), std::string::npos) << image.keys;
+        EXPECT_EQ(image.keys.find("r="), std::string::npos) << image.keys;
+    } else {
+        ASSERT_TRUE(session.wait_until([&] { return !sixel_sizes(session.output()).empty(); }));
+        EXPECT_EQ(sixel_sizes(session.output()).front(), std::make_pair(c.width, c.height));
+    }
+    EXPECT_TRUE(ends_on_esc(session, esc_bytes(c.persona)));
+}
+
+const ReplyInstead NO_SIXEL_LIMIT{"\x1b[?2;4;0S", "\x1b[?2;0;16384;16384S"};
+const ReplyInstead CELL_9X19{"\x1b[16t", "\x1b[6;19;9t"};
+
+INSTANTIATE_TEST_SUITE_P(Terminals, PixelScale, testing::Values(
+    // 1600 x 992 pixels above the last row: 2x of 640 x 480, at its middle.
+    ScaleCase{"sixel_2x", Persona::xterm_sixel, SAYINGS, 200, 63, 8, 16, {NO_SIXEL_LIMIT}, 1280, 960},
+    ScaleCase{"kitty_2x", Persona::kitty, SAYINGS, 200, 63, 8, 16, {}, 1280, 960},
+    // 800 x 600 fits once: 4 pixels down into its first cell, 38 cells down.
+    ScaleCase{"kitty_sayings7_1x", Persona::kitty, SAYINGS7, 200, 63, 8, 16, {}, 800, 608},
+    // 900 x 703 pixels: 1x, 4 pixels across and 16 down into the first cell.
+    ScaleCase{"kitty_9x19_1x", Persona::kitty, SAYINGS, 100, 38, 9, 19, {CELL_9X19}, 648, 513}),
+    [](const testing::TestParamInfo<ScaleCase>& test) { return test.param.name; });
 
 class Queries : public testing::TestWithParam<Persona> {};
 

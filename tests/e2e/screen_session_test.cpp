@@ -192,7 +192,7 @@ TEST(Terminal, ASlowReaderLosesNothing) {
     PtySession session(setup);
     ASSERT_TRUE(session.wait_for_frames(1));
     ASSERT_TRUE(session.wait_for_output(FRAME_END));
-    session.resize(100, 40);
+    session.resize(80, 30);
     ASSERT_TRUE(session.wait_until([&] { return session.frames() == 2 && frames_whole(session.output()); }));
     session.resize(200, 60);
     ASSERT_TRUE(session.wait_until([&] { return session.frames() == 3 && frames_whole(session.output()); }));
@@ -205,7 +205,7 @@ TEST(Terminal, ASlowReaderLosesNothing) {
     bool large = true;
     const int resizes = session.stop_reading_until_stuck([&] {
         large = !large;
-        session.resize(large ? 200 : 100, large ? 60 : 40);
+        session.resize(large ? 200 : 80, large ? 60 : 30);
     });
     ASSERT_GT(resizes, 0) << "the program never had to wait for the terminal";
     // The last size is the large one, so its image is the last drawn.

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "ink_check.h"
 #include "picture.h"
 #include "sample_screen.h"
 
@@ -136,10 +135,54 @@ Image decode_png(const std::vector<std::uint8_t>& png) {
     return out;
 }
 
+// The palette index each pixel of the picture shows: at a whole scale,
+// screen pixel (x / scale, y * height / picture height); shrunk, as pooled.
+std::vector<std::uint8_t> expected_picture(const pc::Screen& screen, const Placement& p) {
+    if (p.scale == 0) return pool_screen(screen, p.pixels.width, p.pixels.height).pixels;
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < p.pixels.height; ++y)
+        for (int x = 0; x < p.pixels.width; ++x)
+            out.push_back(screen.pixels[static_cast<std::size_t>(y * screen.height / p.pixels.height) * screen.width + x / p.scale] & 0x0F);
+    return out;
+}
+
+// The frame decoded: the graphics commands in order, the transmission
+// placed at its own size (no columns or rows to scale it to), the image as
+// large as the cells the placement touches, the picture in it at the
+// placement's offset and the screen's background around it.
+testing::AssertionResult shows_picture(const pc::Screen& screen, const Placement& place, std::string_view frame) {
+    const Parsed p = parse(frame);
+    if (!p.error.empty()) return testing::AssertionFailure() << p.error;
+    if (p.row != place.row || p.column != place.column)
+        return testing::AssertionFailure() << "placed at " << p.row << "," << p.column;
+    std::string data;
+    for (const Command& c : p.commands) {
+        if (c.keys.contains("c") || c.keys.contains("r")) return testing::AssertionFailure() << "scaled to cells";
+        if (c.payload.size() > 4096) return testing::AssertionFailure() << "chunk too large";
+        data += c.payload;
+    }
+    const Image image = decode_png(unbase64(data));
+    if (!image.error.empty()) return testing::AssertionFailure() << image.error;
+    const int width = std::max(place.cells.columns * place.cell.width, place.offset.x + place.pixels.width);
+    const int height = std::max(place.cells.rows * place.cell.height, place.offset.y + place.pixels.height);
+    if (image.width != width || image.height != height)
+        return testing::AssertionFailure() << "image of " << image.width << "x" << image.height;
+    const std::vector<std::uint8_t> picture = expected_picture(screen, place);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const int px = x - place.offset.x, py = y - place.offset.y;
+            const bool inside = px >= 0 && px < place.pixels.width && py >= 0 && py < place.pixels.height;
+            const std::uint8_t index = inside ? picture[static_cast<std::size_t>(py) * place.pixels.width + px] : 0;
+            if (!(image.pixels[static_cast<std::size_t>(y) * image.width + x] == screen.palette[index]))
+                return testing::AssertionFailure() << "pixel " << x << "," << y;
+        }
+    return testing::AssertionSuccess();
+}
+
 struct Frame {
     int screen_width, screen_height;
     Terminal terminal;
-    int sent_width, sent_height;  // the screen inside the image, in the image's pixels
+    int scale;  // expected: the whole scale, 0 for shrunk
 };
 
 void PrintTo(const Frame& f, std::ostream* os) {
@@ -147,114 +190,64 @@ void PrintTo(const Frame& f, std::ostream* os) {
         << " cells of " << f.terminal.cell.width << "x" << f.terminal.cell.height;
 }
 
-// `length` pixels of the terminal in the units of an image whose `units`
-// show `pixels` of them.
-int in_units(int length, int units, int pixels) { return (2 * length * units + pixels) / (2 * pixels); }
-
 class KittyFrames : public ::testing::TestWithParam<Frame> {};
 
-TEST_P(KittyFrames, SendsTheScreenPaddedToItsCellsInChunks) {
+TEST_P(KittyFrames, SendsTheScreenAtItsWholeScalePaddedToItsCellsInChunks) {
     const Frame& f = GetParam();
     const pc::Screen screen = sample::saying_screen(f.screen_width, f.screen_height);
-    const Placement place = place_picture(f.terminal, Surface::padded_pixels);
-    const Parsed p = parse(kitty_frame(screen, place, {2, 1}));
-    ASSERT_EQ(p.error, "");
-    EXPECT_EQ(p.row, place.row);
-    EXPECT_EQ(p.column, place.column);
+    const Placement place = place_picture(f.terminal, Surface::padded_pixels, {}, f.screen_width);
+    ASSERT_EQ(place.scale, f.scale);
+    const std::string frame = kitty_frame(screen, place, {2, 1});
+    EXPECT_TRUE(shows_picture(screen, place, frame));
+    const Parsed p = parse(frame);
     ASSERT_GE(p.commands.size(), 2u);
-
     const auto& first = p.commands.front().keys;
     EXPECT_EQ(first.at("a"), "T");
     EXPECT_EQ(first.at("f"), "100");
     EXPECT_EQ(first.at("i"), "2");
     EXPECT_EQ(first.at("C"), "1");
-    EXPECT_EQ(first.at("c"), std::to_string(place.cells.columns));
-    EXPECT_EQ(first.at("r"), std::to_string(place.cells.rows));
-    std::string data;
     for (std::size_t i = 0; i + 1 < p.commands.size(); ++i) {
         const Command& c = p.commands[i];
         EXPECT_EQ(c.keys.at("m"), i + 2 < p.commands.size() ? "1" : "0");
         EXPECT_EQ(c.keys.at("q"), "2");
-        EXPECT_LE(c.payload.size(), 4096u);
-        data += c.payload;
     }
     const auto& last = p.commands.back().keys;
     EXPECT_EQ(last.at("a"), "d");
     EXPECT_EQ(last.at("d"), "I");
     EXPECT_EQ(last.at("i"), "1");
-
-    const Image image = decode_png(unbase64(data));
-    ASSERT_EQ(image.error, "");
-    // The terminal fills the cells with the image: the screen inside it
-    // comes out where the placement puts it, as large, within a pixel.
-    const double cells_width = place.cells.columns * place.cell.width, cells_height = place.cells.rows * place.cell.height;
-    ASSERT_EQ(image.width, in_units(place.cells.columns * place.cell.width, f.sent_width, place.pixels.width));
-    ASSERT_EQ(image.height, in_units(place.cells.rows * place.cell.height, f.sent_height, place.pixels.height));
-    const double x_scale = cells_width / image.width, y_scale = cells_height / image.height;
-    EXPECT_NEAR(f.sent_width * x_scale, place.pixels.width, 1.0);
-    EXPECT_NEAR(f.sent_height * y_scale, place.pixels.height, 1.0);
-    const int left = in_units(place.offset.x, f.sent_width, place.pixels.width);
-    const int top = in_units(place.offset.y, f.sent_height, place.pixels.height);
-    EXPECT_NEAR(left * x_scale, place.offset.x, x_scale / 2 + 0.5);
-    EXPECT_NEAR(top * y_scale, place.offset.y, y_scale / 2 + 0.5);
-
-    const Picture expected = pool_screen(screen, f.sent_width, f.sent_height);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const bool inside = x >= left && x < left + f.sent_width && y >= top && y < top + f.sent_height;
-            const pc::Rgb shown = inside ? expected.palette[expected.at(x - left, y - top)] : pc::Rgb{};
-            ASSERT_EQ(image.pixels[static_cast<std::size_t>(y) * image.width + x], shown) << x << "," << y;
-        }
-    EXPECT_TRUE(sample::ink_matches(screen, f.sent_width, f.sent_height, [&](int x, int y) {
-        return !(image.pixels[static_cast<std::size_t>(y + top) * image.width + x + left] == pc::Rgb{});
-    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KittyFrames, ::testing::Values(
-    Frame{640, 480, {200, 60, 8, 16}, 640, 480}, Frame{640, 480, {80, 24, 8, 16}, 488, 366},
-    Frame{640, 350, {80, 24, 0, 0}, 488, 350}, Frame{800, 600, {120, 40, 10, 20}, 800, 600},
-    Frame{720, 348, {240, 70, 8, 16}, 720, 348}, Frame{640, 480, {100, 38, 9, 19}, 640, 480}));
+    Frame{640, 480, {200, 60, 8, 16}, 1}, Frame{640, 480, {240, 67, 8, 16}, 2}, Frame{640, 480, {80, 24, 8, 16}, 0},
+    Frame{640, 350, {80, 24, 0, 0}, 0}, Frame{640, 350, {240, 67, 9, 19}, 2}, Frame{800, 600, {120, 40, 10, 20}, 1},
+    Frame{720, 348, {240, 70, 8, 16}, 2}, Frame{640, 480, {100, 38, 9, 19}, 1}, Frame{640, 200, {300, 90, 8, 16}, 2}));
 
 // Random screens, some on a blue background, on terminals of a few sizes, one
 // scratch kept for them all: the bytes a new scratch gives, the PNG showing
-// the screen as pooled to the size sent, on the background of its cells.
+// the screen as scaled, on the background of its cells.
 TEST(Kitty, RandomScreensWithAKeptScratchSendTheScaledScreen) {
     constexpr std::array<std::array<int, 2>, 4> SCREENS{{{640, 480}, {640, 350}, {800, 600}, {720, 348}}};
-    constexpr std::array<Terminal, 5> TERMINALS{{{80, 24, 8, 16}, {200, 60, 8, 16}, {100, 31, 9, 19}, {57, 19, 0, 0}, {1, 1, 8, 16}}};
+    constexpr std::array<Terminal, 6> TERMINALS{
+        {{80, 24, 8, 16}, {200, 60, 8, 16}, {100, 31, 9, 19}, {57, 19, 0, 0}, {1, 1, 8, 16}, {240, 67, 8, 16}}};
     std::mt19937 random(13);
     EncoderScratch kept;
     for (unsigned i = 0; i < 40; ++i) {
         const auto [width, height] = SCREENS[random() % SCREENS.size()];
         const pc::Screen screen = sample::random_screen(width, height, i, i % 5 == 2);
         const Terminal terminal = TERMINALS[random() % TERMINALS.size()];
-        const Placement place = place_picture(terminal, Surface::padded_pixels);
+        const Placement place = place_picture(terminal, Surface::padded_pixels, {}, width);
         const std::string frame = kitty_frame(screen, place, {1, 0}, kept);
         ASSERT_EQ(frame, kitty_frame(screen, place, {1, 0})) << i;
         if (place.empty()) continue;
-        const Parsed p = parse(frame);
-        ASSERT_EQ(p.error, "") << i;
-        std::string data;
-        for (const Command& c : p.commands) data += c.payload;
-        const Image image = decode_png(unbase64(data));
-        ASSERT_EQ(image.error, "") << i;
-        const int sent_width = std::min(width, place.pixels.width), sent_height = std::min(height, place.pixels.height);
-        const Picture expected = pool_screen(screen, sent_width, sent_height);
-        const int left = in_units(place.offset.x, sent_width, place.pixels.width);
-        const int top = in_units(place.offset.y, sent_height, place.pixels.height);
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                const bool inside = x >= left && x < left + sent_width && y >= top && y < top + sent_height;
-                const std::uint8_t index = inside ? expected.at(x - left, y - top) : 0;
-                ASSERT_EQ(image.pixels[static_cast<std::size_t>(y) * image.width + x], expected.palette[index])
-                    << i << ": " << x << "," << y;
-            }
+        EXPECT_TRUE(shows_picture(screen, place, frame)) << i;
     }
 }
 
-TEST(Kitty, SayingStaysUnderTenKilobytes) {
-    const std::string frame =
-        kitty_frame(sample::saying_screen(640, 480), place_picture({200, 60, 8, 16}, Surface::padded_pixels), {1, 2});
-    EXPECT_LT(frame.size(), 10'000u);
+// Repeated rows and pixels compress well: 2x costs a few kilobytes more.
+TEST(Kitty, SayingStaysUnderTenKilobytesAt1xAnd2x) {
+    const pc::Screen screen = sample::saying_screen(640, 480);
+    for (const Terminal terminal : {Terminal{200, 60, 8, 16}, Terminal{240, 67, 8, 16}})
+        EXPECT_LT(kitty_frame(screen, place_picture(terminal, Surface::padded_pixels, {}, 640), {1, 2}).size(), 10'000u);
 }
 
 TEST(Kitty, ManyColoursSurviveAndNothingFitsOnlyDeletes) {

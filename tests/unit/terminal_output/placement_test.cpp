@@ -34,26 +34,32 @@ TEST_P(PlacementTable, FitsCentredRectangle) {
     EXPECT_EQ(p.offset, c.expected.offset);
 }
 
-TEST_P(PlacementTable, ImagesAreExactlyFourThirdsWideCentredAndOffTheLastRow) {
-    const PlacementCase& c = GetParam();
-    const Placement p = place_picture(c.terminal, c.surface, c.largest);
-    if (c.surface == CELLS || p.empty()) return;
-    const Terminal& t = c.terminal;
+// An image placement's shape: 4:3, within the terminal and its largest
+// image, off the last row, centred.
+void expect_image_shape(const Terminal& t, Surface surface, PixelSize largest, const Placement& p) {
     EXPECT_EQ(p.pixels.width * 3, p.pixels.height * 4);
     EXPECT_LE(p.row + p.cells.rows, t.size.rows - 1);
     EXPECT_LE(p.column + p.cells.columns, t.size.columns);
-    if (believable_limit(c.largest)) {
-        EXPECT_LE(p.pixels.width, c.largest.width);
-        EXPECT_LE(p.pixels.height, c.largest.height);
+    if (believable_limit(largest)) {
+        EXPECT_LE(p.pixels.width, largest.width);
+        EXPECT_LE(p.pixels.height, largest.height);
     }
     // The picture's middle is at most half a cell (images at a cell) or half
     // a pixel (padded images) from the middle of the rows it may use.
     const PixelSize cell = p.cell;
     const int across = 2 * (p.column * cell.width + p.offset.x) + p.pixels.width - t.size.columns * cell.width;
     const int down = 2 * (p.row * cell.height + p.offset.y) + p.pixels.height - (t.size.rows - 1) * cell.height;
-    const bool at_cell = c.surface == PIXELS;
+    const bool at_cell = surface == Surface::pixels;
     EXPECT_LE(std::abs(across), at_cell ? cell.width : 1);
     EXPECT_LE(std::abs(down), at_cell ? cell.height : 1);
+}
+
+TEST_P(PlacementTable, ImagesAreExactlyFourThirdsWideCentredAndOffTheLastRow) {
+    const PlacementCase& c = GetParam();
+    const Placement p = place_picture(c.terminal, c.surface, c.largest);
+    if (c.surface == CELLS || p.empty()) return;
+    EXPECT_EQ(p.scale, 0);
+    expect_image_shape(c.terminal, c.surface, c.largest, p);
 }
 
 constexpr PixelSize NO_LIMIT{};
@@ -105,6 +111,63 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PlacementTable, ::testing::Values(
     PlacementCase{{80, 24, 8, 16}, PIXELS, {4, 4}, {9, 0, {61, 23}, {488, 366}, {}, {}}},
     PlacementCase{{80, 24, 8, 16}, PIXELS, {MIN_IMAGE_LIMIT, MIN_IMAGE_LIMIT}, {36, 10, {8, 3}, {64, 48}, {}, {}}},
     PlacementCase{{238, 66, 8, 16}, PIXELS, {100000, 100000}, {32, 0, {173, 65}, {1384, 1038}, {}, {}}}));
+
+// The largest whole multiple of the screen that fits the window and the
+// terminal's largest image, 4:3; where not even 1x fits, the screen shrunk.
+struct ScaleCase {
+    const char* name;
+    Terminal terminal;
+    Surface surface;
+    PixelSize largest;
+    int screen_width;
+    int scale;
+    PixelSize pixels;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(WholeScale, IsTheLargestThatFitsCentred) {
+    const ScaleCase& c = GetParam();
+    const Placement p = place_picture(c.terminal, c.surface, c.largest, c.screen_width);
+    EXPECT_EQ(p.scale, c.scale);
+    EXPECT_EQ(p.pixels, c.pixels);
+    expect_image_shape(c.terminal, c.surface, c.largest, p);
+}
+
+constexpr PixelSize XTERM_LIMIT{1000, 1000};
+
+INSTANTIATE_TEST_SUITE_P(Terminals, WholeScale, ::testing::Values(
+    // Konsole at 100 x 40 cells of 8 x 17: 800 x 663 pixels above the last row.
+    ScaleCase{"konsole_100x40", {100, 40, 8, 17}, PADDED, NO_LIMIT, 640, 1, {640, 480}},
+    // xterm at 200 x 60 and maximised: its 1000-pixel limit allows 1x only.
+    ScaleCase{"xterm_200x60", {200, 60, 8, 16}, PIXELS, XTERM_LIMIT, 640, 1, {640, 480}},
+    ScaleCase{"xterm_maximised", {238, 66, 8, 16}, PIXELS, XTERM_LIMIT, 640, 1, {640, 480}},
+    ScaleCase{"kitty_100x38_of_9x19", {100, 38, 9, 19}, PADDED, NO_LIMIT, 640, 1, {640, 480}},
+    // Maximised on 1920 x 1080: 2x for 640 (and for the 350-line EGA), 1x
+    // for the Video Seven's 800 and the Hercules card's 720.
+    ScaleCase{"kitty_maximised", {240, 67, 8, 16}, PADDED, NO_LIMIT, 640, 2, {1280, 960}},
+    ScaleCase{"mlterm_maximised", {240, 67, 8, 16}, PIXELS, NO_LIMIT, 640, 2, {1280, 960}},
+    ScaleCase{"video7_maximised", {240, 67, 8, 16}, PIXELS, NO_LIMIT, 800, 1, {800, 600}},
+    ScaleCase{"hercules_maximised", {240, 67, 8, 16}, PADDED, NO_LIMIT, 720, 1, {720, 540}},
+    // Konsole's 16384-pixel sixel limit does not bind; 4K: 4x, by the height.
+    ScaleCase{"limit_far_off", {300, 90, 8, 16}, PIXELS, {16384, 16384}, 640, 2, {1280, 960}},
+    ScaleCase{"kitty_4k", {480, 135, 8, 16}, PADDED, NO_LIMIT, 640, 4, {2560, 1920}},
+    // One pixel short of 2x either way, and exactly 2x.
+    ScaleCase{"short_across", {159, 62, 8, 16}, PADDED, NO_LIMIT, 640, 1, {640, 480}},
+    ScaleCase{"short_down", {160, 60, 8, 16}, PIXELS, NO_LIMIT, 640, 1, {640, 480}},
+    ScaleCase{"exactly_2x", {160, 61, 8, 16}, PIXELS, {1280, 960}, 640, 2, {1280, 960}},
+    ScaleCase{"limit_short_of_2x", {160, 61, 8, 16}, PIXELS, {1279, 960}, 640, 1, {640, 480}},
+    // Not even 1x fits: the largest 4:3 that does, as without a screen.
+    ScaleCase{"xterm_80x24", {80, 24, 8, 16}, PIXELS, XTERM_LIMIT, 640, 0, {488, 366}},
+    ScaleCase{"kitty_80x24", {80, 24, 8, 16}, PADDED, NO_LIMIT, 640, 0, {488, 366}},
+    ScaleCase{"low_limit", {300, 90, 8, 16}, PIXELS, {1000, 400}, 640, 0, {528, 396}},
+    ScaleCase{"video7_at_640x480_room", {80, 31, 8, 16}, PIXELS, NO_LIMIT, 800, 0, {640, 480}},
+    // The largest image drawn bounds the scale: 6x of 640, 5x of 800.
+    ScaleCase{"largest_drawn", {MAX_COLUMNS, MAX_ROWS, 8, 16}, PIXELS, NO_LIMIT, 640, 6, {3840, 2880}},
+    ScaleCase{"largest_drawn_video7", {MAX_COLUMNS, MAX_ROWS, 8, 16}, PADDED, NO_LIMIT, 800, 5, {4000, 3000}}),
+    [](const ::testing::TestParamInfo<ScaleCase>& test) { return std::string(test.param.name); });
 
 TEST(Placement, EmptyWhenNothingFits) {
     EXPECT_TRUE(place_picture({1, 1, 8, 16}, PIXELS).empty());

@@ -127,13 +127,18 @@ std::array<int, 3> shown(const Decoded& d, int x, int y) {
     return d.colours.at(reg < 0 ? 0 : reg);
 }
 
-// A terminal that paints an image only as far as its data reaches paints all
-// of it when the data reach the bottom right corner.
-bool reaches_corner(const Decoded& d) { return !d.registers.empty() && d.registers.back() >= 0; }
+// Every pixel of the declared size is painted: nothing is left to what a
+// terminal shows where no pixel was set, and the data reach the bottom
+// right corner, which is as far as some terminals paint.
+bool paints_every_pixel(const Decoded& d) {
+    return !d.registers.empty() && std::count(d.registers.begin(), d.registers.end(), -1) == 0;
+}
 
 struct Frame {
     int screen_width, screen_height;
     Terminal terminal;
+    PixelSize largest;
+    int scale;  // expected: the whole scale, 0 for shrunk
 };
 
 void PrintTo(const Frame& f, std::ostream* os) {
@@ -146,7 +151,8 @@ class SixelFrames : public ::testing::TestWithParam<Frame> {};
 TEST_P(SixelFrames, DecodesToTheScaledScreen) {
     const Frame& f = GetParam();
     const pc::Screen screen = sample::saying_screen(f.screen_width, f.screen_height);
-    const Placement place = place_picture(f.terminal, Surface::pixels);
+    const Placement place = place_picture(f.terminal, Surface::pixels, f.largest, f.screen_width);
+    ASSERT_EQ(place.scale, f.scale);
     const Decoded d = SixelDecoder(sixel_frame(screen, place)).run();
     ASSERT_EQ(d.error, "");
     EXPECT_EQ(d.row, place.row);
@@ -154,7 +160,7 @@ TEST_P(SixelFrames, DecodesToTheScaledScreen) {
     ASSERT_EQ(d.width, place.pixels.width);
     ASSERT_EQ(d.height, place.pixels.height);
     EXPECT_EQ(d.colours.at(0), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_TRUE(reaches_corner(d));
+    EXPECT_TRUE(paints_every_pixel(d));
 
     const Picture expected = pool_screen(screen, place.pixels.width, place.pixels.height);
     for (int y = 0; y < d.height; ++y)
@@ -166,28 +172,32 @@ TEST_P(SixelFrames, DecodesToTheScaledScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SixelFrames, ::testing::Values(
-    Frame{640, 480, {80, 24, 8, 16}}, Frame{640, 480, {200, 60, 8, 16}}, Frame{640, 350, {100, 40, 0, 0}},
-    Frame{720, 348, {160, 50, 9, 18}}, Frame{800, 600, {80, 24, 8, 16}}, Frame{640, 200, {132, 43, 7, 15}}));
+    Frame{640, 480, {80, 24, 8, 16}, {}, 0}, Frame{640, 480, {200, 60, 8, 16}, {}, 1},
+    Frame{640, 480, {200, 60, 8, 16}, {1000, 1000}, 1}, Frame{640, 480, {240, 67, 8, 16}, {}, 2},
+    Frame{640, 350, {100, 40, 0, 0}, {}, 1}, Frame{640, 350, {240, 67, 8, 16}, {}, 2},
+    Frame{720, 348, {160, 50, 9, 18}, {}, 1}, Frame{800, 600, {80, 24, 8, 16}, {}, 0},
+    Frame{640, 200, {132, 43, 7, 15}, {}, 1}, Frame{640, 480, {300, 90, 8, 16}, {1000, 400}, 0}));
 
 // Random screens, some on a blue background, on terminals of a few sizes, one
 // scratch kept for them all: the bytes a new scratch gives, decoding to the
 // screen as pooled.
 TEST(Sixel, RandomScreensWithAKeptScratchDecodeToTheScaledScreen) {
     constexpr std::array<std::array<int, 2>, 4> SCREENS{{{640, 480}, {640, 350}, {800, 600}, {720, 348}}};
-    constexpr std::array<Terminal, 5> TERMINALS{{{80, 24, 8, 16}, {200, 60, 8, 16}, {100, 31, 8, 16}, {57, 19, 0, 0}, {1, 1, 8, 16}}};
+    constexpr std::array<Terminal, 6> TERMINALS{
+        {{80, 24, 8, 16}, {200, 60, 8, 16}, {100, 31, 8, 16}, {57, 19, 0, 0}, {1, 1, 8, 16}, {240, 67, 8, 16}}};
     std::mt19937 random(11);
     EncoderScratch kept;
     for (unsigned i = 0; i < 40; ++i) {
         const auto [width, height] = SCREENS[random() % SCREENS.size()];
         const pc::Screen screen = sample::random_screen(width, height, i, i % 5 == 2);
         const Terminal terminal = TERMINALS[random() % TERMINALS.size()];
-        const Placement place = place_picture(terminal, Surface::pixels);
+        const Placement place = place_picture(terminal, Surface::pixels, {}, i % 2 ? width : 0);
         const std::string frame = sixel_frame(screen, place, kept);
         ASSERT_EQ(frame, sixel_frame(screen, place)) << i;
         if (place.empty()) continue;
         const Decoded d = SixelDecoder(frame).run();
         ASSERT_EQ(d.error, "") << i;
-        EXPECT_TRUE(reaches_corner(d)) << i;
+        EXPECT_TRUE(paints_every_pixel(d)) << i;
         const Picture expected = pool_screen(screen, place.pixels.width, place.pixels.height);
         for (int y = 0; y < d.height; ++y)
             for (int x = 0; x < d.width; ++x)
@@ -210,37 +220,24 @@ TEST(Sixel, DefinesOnlyTheColoursInUseAndSelectsEachOncePerBand) {
         EXPECT_EQ(shown(d, x, 1), percent(x <= 5 ? screen.palette[12] : pc::Rgb{}));
         EXPECT_EQ(shown(d, x, 11), percent(screen.palette[12]));
     }
-    // Three definitions, then the two bands' selections, runs and separators.
-    EXPECT_EQ(d.instructions, 3 + 4 + 3);
+    EXPECT_TRUE(paints_every_pixel(d));
+    // Three definitions; the first band: black all across, then each colour
+    // (a selection and a run each, a carriage return before it); the band
+    // separator; the second band: black, then its colour.
+    EXPECT_EQ(d.instructions, 3 + (2 + 3 + 3) + 1 + (2 + 3));
 }
 
-// A black screen: the black register's definition, then down the empty
-// bands to the bottom right corner, which alone is drawn, in black.
-TEST(Sixel, BlackScreenDrawsOnlyItsCornerAndNothingFitsIsNothing) {
+// A black screen: the black register's definition, then each band black
+// all across, the last only as far down as the image goes.
+TEST(Sixel, BlackScreenIsPaintedBlackToItsLastRowAndNothingFitsIsNothing) {
     const pc::Screen screen = sample::black_screen(640, 480);
-    const Decoded d = SixelDecoder(sixel_frame(screen, {3, 1, 10, 4, 80, 60, {}, {8, 16}})).run();
+    const std::string frame = sixel_frame(screen, {3, 1, 10, 4, 80, 62, {}, {8, 16}});
+    const Decoded d = SixelDecoder(frame).run();
     ASSERT_EQ(d.error, "");
-    EXPECT_TRUE(reaches_corner(d));
-    EXPECT_EQ(std::count(d.registers.begin(), d.registers.end(), -1), 80 * 60 - 1);
-    EXPECT_EQ(d.instructions, 1 + 9 + 3);
+    EXPECT_TRUE(paints_every_pixel(d));
+    EXPECT_EQ(d.instructions, 1 + 1 + 11 + 10);
+    EXPECT_TRUE(frame.ends_with("-!80B\x1b\\")) << "the last band's two rows";
     EXPECT_EQ(sixel_frame(screen, {}), "");
-}
-
-// The corner after ink in the last band, and where ink is the corner itself.
-TEST(Sixel, LastBandReachesTheCornerOnceWhateverItsInk) {
-    pc::Screen screen = sample::black_screen(12, 12);
-    sample::draw_line(screen, 0, 10, 4, 10, 1);
-    const Decoded after_ink = SixelDecoder(sixel_frame(screen, {0, 0, 2, 1, 12, 12, {}, {8, 16}})).run();
-    ASSERT_EQ(after_ink.error, "");
-    EXPECT_TRUE(reaches_corner(after_ink));
-    EXPECT_EQ(shown(after_ink, 11, 11), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(shown(after_ink, 4, 10), percent(screen.palette[1]));
-    sample::draw_line(screen, 11, 11, 11, 11, 1);
-    const std::string ink_there = sixel_frame(screen, {0, 0, 2, 1, 12, 12, {}, {8, 16}});
-    const Decoded corner_ink = SixelDecoder(ink_there).run();
-    ASSERT_EQ(corner_ink.error, "");
-    EXPECT_EQ(shown(corner_ink, 11, 11), percent(screen.palette[1]));
-    EXPECT_EQ(ink_there.find("#0", ink_there.find("#0;2;") + 1), std::string::npos) << "no black drawn";
 }
 
 }  // namespace

@@ -6,10 +6,7 @@
 namespace window {
 
 int largest_scale(int width, int height, int screen_width) {
-    if (screen_width <= 0) return 1;
-    const int across = width / screen_width;
-    const int down = height / std::max(1, picture_height(screen_width));
-    return std::max(1, std::min(across, down));
+    return std::max(1, host::whole_scale(width, height, screen_width));
 }
 
 PictureFit fit_picture(int width, int height, int screen_width) {
@@ -29,7 +26,7 @@ void scale_picture(const std::vector<std::uint8_t>& rgba, int width, int height,
     out.resize(row_bytes * static_cast<std::size_t>(fit.height));
     int made_from = -1;  // the screen row the last row made was drawn from
     for (int y = 0; y < fit.height; ++y) {
-        const int from = static_cast<int>(static_cast<long long>(y) * height / fit.height);
+        const int from = host::source_row(y, height, fit.height);
         std::uint8_t* row = out.data() + row_bytes * static_cast<std::size_t>(y);
         if (from == made_from) {
             std::memcpy(row, row - row_bytes, row_bytes);

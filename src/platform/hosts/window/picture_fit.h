@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "picture_shape.h"
+
 namespace window {
 
 // The picture's place in drawable pixels.
@@ -16,8 +18,7 @@ struct PictureFit {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The 4:3 picture's height for this width.
-constexpr int picture_height(int width) { return width * 3 / 4; }
+using host::picture_height;
 
 // The largest whole scale (at least 1) at which a screen `screen_width`
 // pixels wide fits in `width` x `height`, as a 4:3 picture.

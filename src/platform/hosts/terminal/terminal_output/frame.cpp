@@ -25,8 +25,8 @@ void append_erase_all(std::string& out, const Terminal& terminal) {
 std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                         FrameHistory& history, EncoderScratch& scratch) {
     const bool kitty = presentation.protocol == Protocol::kitty;
-    const Placement placement = kitty ? place_picture(terminal, Surface::padded_pixels)
-                                      : place_picture(terminal, Surface::pixels, presentation.largest_image);
+    const Placement placement = kitty ? place_picture(terminal, Surface::padded_pixels, {}, screen.width)
+                                      : place_picture(terminal, Surface::pixels, presentation.largest_image, screen.width);
     std::string image;
     if (kitty) {
         KittyImages& ids = history.kitty_images;
@@ -37,11 +37,12 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
         image = sixel_frame(screen, placement, scratch);
     }
     // Every pixel frame covers the last one by itself: a kitty image replaces
-    // the last by id, and a sixel image's data reaches the bottom right
-    // corner of its declared size (see sixel.h), sent on black cells, since
-    // some terminals paint an image only as far as its data reaches and the
-    // pixels it leaves unset in the cells' background. So nothing is erased
-    // under the picture. The cells around it, and those it only touches, are
+    // the last by id, and a sixel image paints every pixel of its declared
+    // size, black first and its ink over it (see sixel.h), so its data reach
+    // the bottom right corner even in a terminal that paints an image only
+    // as far as its data reach, and no pixel is left in a terminal's own
+    // background; it is sent on black cells all the same. So nothing is
+    // erased under the picture. The cells around it, and those it only touches, are
     // made black once, when the terminal's shape is new (the first frame,
     // after a resize or a change of screen); they are black even without
     // colour, and on the Hercules card, as the images' own background.

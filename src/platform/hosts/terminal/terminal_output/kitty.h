@@ -1,5 +1,6 @@
 // A frame for the kitty graphics protocol: the screen sent as a PNG with a
-// palette and shown over the placement's cells, the terminal scaling it.
+// palette at the placement's size, shown at its own size over the
+// placement's cells: the terminal never scales it.
 #pragma once
 
 #include <string>
@@ -18,13 +19,11 @@ struct KittyImages {
 };
 
 // The cursor move, the transmission in chunks and the deletion of the
-// previous image. The image covers the placement's cells: the screen inside
-// it at the placement's offset and size, the rest the screen's background,
-// so the terminal, filling the cells, neither stretches nor moves it.
-// Larger than the placement's pixels, the screen is first shrunk to them (so
-// no stroke fades in the terminal's own scaling); smaller, it is sent as it
-// is, padded in its own units, and the terminal enlarges it to the cells,
-// which also stretches 640 x 350 and 720 x 348 to 4:3.
+// previous image. The image is the placement's cells in pixels: the screen
+// inside it at the placement's offset and size, the rest the screen's
+// background. At a whole scale the program grows the screen by it (which
+// also stretches 640 x 350 and 720 x 348 to 4:3); where not even 1x fits
+// it shrinks the screen to the placement's pixels, so no stroke fades.
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images, EncoderScratch& scratch);
 std::string kitty_frame(const pc::Screen& screen, const Placement& placement, KittyImages images);
 

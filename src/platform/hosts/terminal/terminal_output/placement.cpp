@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "picture_shape.h"
+
 namespace term {
 
 namespace {
 
-// The monitors of the time were 4:3, whatever the mode.
-constexpr int SHAPE_WIDTH = 4;
-constexpr int SHAPE_HEIGHT = 3;
-
-int width_for(int height) { return height * SHAPE_WIDTH / SHAPE_HEIGHT; }
-int height_for(int width) { return width * SHAPE_HEIGHT / SHAPE_WIDTH; }
+using host::picture_height;
+using host::picture_width;
+using host::SHAPE_HEIGHT;
+using host::SHAPE_WIDTH;
 
 int ceil_div(int a, int b) { return (a + b - 1) / b; }
 
@@ -41,20 +41,30 @@ Span centred(int cells, int cell_size, int pixels, bool at_cell) {
     return s;
 }
 
-Placement place_image(const Terminal& t, PixelSize cell, bool at_cell, PixelSize largest) {
-    const int usable_rows = t.size.rows - 1;
-    if (t.size.columns <= 0 || usable_rows <= 0) return {};
-    int height = std::min({usable_rows * cell.height, height_for(t.size.columns * cell.width), MAX_IMAGE.height,
-                           height_for(MAX_IMAGE.width)});
-    if (believable_limit(largest)) height = std::min({height, largest.height, height_for(largest.width)});
-    // Whole bands where the image starts at a cell (sixel); else a multiple of
-    // three, so that the width is exactly four thirds of it.
+// The largest 4:3 picture in `room`, where no whole scale of the screen
+// fits: whole bands where the image starts at a cell (sixel); else a
+// multiple of three, so that the width is exactly four thirds of it.
+PixelSize shrunk_picture(PixelSize room, bool at_cell) {
+    int height = std::min(room.height, picture_height(room.width));
     const int step = at_cell ? PIXEL_ROWS_PER_BAND : SHAPE_HEIGHT;
     height -= height % step;
-    if (height <= 0) return {};
+    return {picture_width(height), height};
+}
+
+Placement place_image(const Terminal& t, PixelSize cell, bool at_cell, PixelSize largest, int screen_width) {
+    const int usable_rows = t.size.rows - 1;
+    if (t.size.columns <= 0 || usable_rows <= 0) return {};
+    PixelSize room{std::min(t.size.columns * cell.width, MAX_IMAGE.width),
+                   std::min(usable_rows * cell.height, MAX_IMAGE.height)};
+    if (believable_limit(largest)) room = {std::min(room.width, largest.width), std::min(room.height, largest.height)};
     Placement p;
+    p.scale = host::whole_scale(room.width, room.height, screen_width);
+    // Every screen is a multiple of 8 pixels wide, so at a whole scale its
+    // 4:3 height is whole sixel bands too.
+    p.pixels = p.scale > 0 ? PixelSize{p.scale * screen_width, picture_height(p.scale * screen_width)}
+                           : shrunk_picture(room, at_cell);
+    if (p.pixels.height <= 0) return {};
     p.cell = cell;
-    p.pixels = {width_for(height), height};
     const Span across = centred(t.size.columns, cell.width, p.pixels.width, at_cell);
     const Span down = centred(usable_rows, cell.height, p.pixels.height, at_cell);
     p.column = across.first;
@@ -70,10 +80,10 @@ Placement place_cells(const Terminal& t, PixelSize cell) {
     p.cell = cell;
     if (t.size.columns * cell.width * SHAPE_HEIGHT >= t.size.rows * cell.height * SHAPE_WIDTH) {
         p.cells.rows = t.size.rows;
-        p.cells.columns = std::min(t.size.columns, cells_for(width_for(p.cells.rows * cell.height), cell.width));
+        p.cells.columns = std::min(t.size.columns, cells_for(picture_width(p.cells.rows * cell.height), cell.width));
     } else {
         p.cells.columns = t.size.columns;
-        p.cells.rows = std::min(t.size.rows, cells_for(height_for(p.cells.columns * cell.width), cell.height));
+        p.cells.rows = std::min(t.size.rows, cells_for(picture_height(p.cells.columns * cell.width), cell.height));
     }
     p.pixels.width = p.cells.columns * cell.width;
     p.pixels.height = p.cells.rows * cell.height;
@@ -85,12 +95,12 @@ Placement place_cells(const Terminal& t, PixelSize cell) {
 }  // namespace
 
 // Within the bounds every product here stays below 2^22.
-Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest) {
+Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest, int screen_width) {
     const bool known = terminal.cell.width > 0 && terminal.cell.height > 0;
     const PixelSize cell = known ? terminal.cell : PixelSize{ASSUMED_CELL_WIDTH, ASSUMED_CELL_HEIGHT};
     switch (surface) {
-        case Surface::pixels: return place_image(terminal, cell, true, largest);
-        case Surface::padded_pixels: return place_image(terminal, cell, false, largest);
+        case Surface::pixels: return place_image(terminal, cell, true, largest, screen_width);
+        case Surface::padded_pixels: return place_image(terminal, cell, false, largest, screen_width);
         case Surface::cells: break;
     }
     return place_cells(terminal, cell);

@@ -1,5 +1,8 @@
-// Where the emulated screen goes in the terminal: the largest rectangle of
-// the monitor's 4:3 shape that fits, centred, whatever the video mode.
+// Where the emulated screen goes in the terminal: centred, in the monitor's
+// 4:3 shape whatever the video mode; as an image, the largest whole multiple
+// of the screen that fits (each emulated pixel the same whole number of
+// terminal pixels across), or where not even 1x fits, the largest 4:3
+// rectangle that does; in cells, the largest rectangle of cells.
 #pragma once
 
 namespace term {
@@ -82,12 +85,15 @@ constexpr bool believable_cell(PixelSize cell) {
 enum class Surface { pixels, padded_pixels, cells };
 
 // The cell the picture starts at, counted from 0, and how many cells and
-// pixels it covers. For images, `pixels` is the picture, exactly 4:3 and
-// neither side above MAX_IMAGE, and `cells` those it touches; it never
-// reaches the last row, where a terminal could scroll, and `offset` is where
-// it starts inside its first cell. For cells the picture covers all of
-// `cells` and `pixels` is that area in pixels. `cell` is the size of a cell the placement counted with (the
-// terminal's, or the assumed one). An empty placement means nothing fits.
+// pixels it covers. For images, `pixels` is the picture, 4:3 and neither
+// side above MAX_IMAGE, and `cells` those it touches; it never reaches the
+// last row, where a terminal could scroll, and `offset` is where it starts
+// inside its first cell. `scale` is the whole number of image pixels each
+// screen pixel is across (rows are mapped to 4:3 as in picture_shape.h), or
+// 0 where the screen is shrunk to fit. For cells the picture covers all of
+// `cells` and `pixels` is that area in pixels. `cell` is the size of a cell
+// the placement counted with (the terminal's, or the assumed one). An empty
+// placement means nothing fits.
 struct Placement {
     int column = 0;
     int row = 0;
@@ -95,11 +101,14 @@ struct Placement {
     PixelSize pixels;
     PixelPoint offset;
     PixelSize cell;
+    int scale = 0;
     bool empty() const { return cells.columns <= 0 || cells.rows <= 0; }
 };
 
 // `largest` is the largest image the terminal shows (0, or not believable:
-// no limit known); images are never placed larger.
-Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest = {});
+// no limit known); images are never placed larger. `screen_width` is the
+// emulated screen's width in pixels, which an image's whole scale is of
+// (0: none, the largest 4:3 rectangle that fits).
+Placement place_picture(const Terminal& terminal, Surface surface, PixelSize largest = {}, int screen_width = 0);
 
 }  // namespace term

@@ -9,13 +9,16 @@
 
 #include "escape.h"
 #include "picture.h"
+#include "picture_shape.h"
 #include "used_colours.h"
 
 namespace term {
 
 namespace {
 
-// P2 = 0: pixels not drawn show colour register 0, defined black below.
+// Every pixel is painted (each band starts in black all across), so
+// whatever a terminal shows where no pixel was set (colour register 0, or
+// its own background) never shows.
 constexpr std::string_view IMAGE_START = "\x1bP0;0q\"1;1;";
 constexpr char SIXEL_BASE = '?';
 constexpr char REPEAT = '!';
@@ -81,8 +84,7 @@ Source nearest_source(const ImageView& image, int image_width, int image_height,
     std::vector<int>& first_column = scratch.image_columns;
     row_of.resize(static_cast<std::size_t>(image_height));
     first_column.resize(static_cast<std::size_t>(image.width) + 1);
-    for (int t = 0; t < image_height; ++t)
-        row_of[static_cast<std::size_t>(t)] = static_cast<int>(static_cast<long long>(t) * image.height / image_height);
+    for (int t = 0; t < image_height; ++t) row_of[static_cast<std::size_t>(t)] = host::source_row(t, image.height, image_height);
     // The first image column t whose source column t * width / image_width reaches c.
     for (int c = 0; c <= image.width; ++c)
         first_column[static_cast<std::size_t>(c)] =
@@ -103,9 +105,12 @@ class BandWriter {
 public:
     // Defining a colour register does not select it: the first band selects.
     static constexpr int NONE_SELECTED = -1;
+    static constexpr int WHOLE_SIXEL = (1 << PIXEL_ROWS_PER_BAND) - 1;
 
-    BandWriter(const Source& source, const UsedColours& used, int image_height, std::string& out, EncoderScratch& scratch)
+    BandWriter(const Source& source, const UsedColours& used, int image_width, int image_height, std::string& out,
+               EncoderScratch& scratch)
         : source_(source),
+          image_width_(image_width),
           image_height_(image_height),
           single_ink_(used.colours.size() == ONLY_INK + 1),
           extents_(ink_extents(source.image, used.slot[BACKGROUND] != BACKGROUND, scratch)),
@@ -116,45 +121,26 @@ public:
     }
 
     void write(int top) {
+        if (top > 0) out_ += NEXT_BAND;
+        paint_black(top);
         gather_rows(top);
         const std::uint32_t present = ink_in_band();
-        if (present == 0) {
-            ++pending_bands_;
-            return;
-        }
-        out_.append(static_cast<std::size_t>(pending_bands_), NEXT_BAND);
-        pending_bands_ = 1;
-        wrote_band_ = true;
+        if (present == 0) return;
+        out_ += BAND_START;
         if (std::has_single_bit(present)) {
             select(std::countr_zero(present));
             append_sixels();
             return;
         }
-        // The colour already selected goes first: one selection fewer.
-        std::uint32_t left = present;
-        int next = (selected_ != NONE_SELECTED && (present & (1u << selected_))) ? selected_ : std::countr_zero(left);
-        for (;;) {
+        for (std::uint32_t left = present;;) {
+            const int next = std::countr_zero(left);
             left &= ~(1u << next);
             select(next);
             or_rows_into_bits([next](std::uint8_t reg) { return reg == next; });
             append_sixels();
             if (left == 0) return;
             out_ += BAND_START;
-            next = std::countr_zero(left);
         }
-    }
-
-    // Some terminals paint an image only as far as its data reaches, not to
-    // the size it declares: the data goes on to the last band and there to
-    // the last column, with a pixel of the background in the bottom right
-    // corner unless ink is there already.
-    void reach_corner(bool corner_is_ink, int image_width) {
-        if (corner_is_ink) return;
-        out_.append(static_cast<std::size_t>(pending_bands_ - 1), NEXT_BAND);
-        if (pending_bands_ == 1 && wrote_band_) out_ += BAND_START;
-        select(BACKGROUND);
-        append_run(out_, SIXEL_BASE, image_width - 1);
-        out_ += static_cast<char>(SIXEL_BASE + (1 << ((image_height_ - 1) % PIXEL_ROWS_PER_BAND)));
     }
 
 private:
@@ -164,6 +150,17 @@ private:
         std::uint8_t bits;
         RowExtent extent;
     };
+
+    // The band's rows within the image, all across in the background's black:
+    // the ink is drawn over it. Some terminals leave pixels not set in a
+    // colour of their own, others paint only as far as the data reach.
+    void paint_black(int top) {
+        const int rows = std::min(PIXEL_ROWS_PER_BAND, image_height_ - top);
+        select(BACKGROUND);
+        out_ += REPEAT;
+        append_number(out_, image_width_);
+        out_ += static_cast<char>(SIXEL_BASE + (WHOLE_SIXEL >> (PIXEL_ROWS_PER_BAND - rows)));
+    }
 
     void select(int reg) {
         if (reg == selected_) return;
@@ -264,6 +261,7 @@ private:
     }
 
     const Source& source_;
+    const int image_width_;
     const int image_height_;
     const bool single_ink_;
     const RowExtent* const extents_;
@@ -273,8 +271,6 @@ private:
     std::vector<BandRow> rows_;
     RowExtent span_;
     int selected_ = NONE_SELECTED;
-    int pending_bands_ = 0;
-    bool wrote_band_ = false;
 };
 
 }  // namespace
@@ -303,10 +299,8 @@ std::string sixel_frame(const pc::Screen& screen, const Placement& placement, En
     out += ';';
     append_number(out, placement.pixels.height);
     append_colour_definitions(out, used.colours);
-    BandWriter writer(source, used, placement.pixels.height, out, scratch);
+    BandWriter writer(source, used, placement.pixels.width, placement.pixels.height, out, scratch);
     for (int top = 0; top < placement.pixels.height; top += PIXEL_ROWS_PER_BAND) writer.write(top);
-    const int corner = source.image.row(source.row_of.back())[source.image.width - 1] & 0x0F;
-    writer.reach_corner(used.slot[corner] != BACKGROUND, placement.pixels.width);
     out += STRING_TERMINATOR;
     return out;
 }

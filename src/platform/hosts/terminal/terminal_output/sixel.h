@@ -1,10 +1,10 @@
-// A sixel image of the screen, scaled to the placement's pixels, after a
-// cursor move to its first cell. Only the ink is drawn: the image declares
-// its full size with a black background, each band of six pixel rows
-// sends only the colours it has, skipping black with repeat counts, and the
-// last band reaches the bottom right corner, so that the image covers its
-// whole declared size even where a terminal paints only as far as the data
-// reaches.
+// A sixel image of the screen, scaled to the placement's pixels (nearest
+// neighbour growing, pooled shrinking), after a cursor move to its first
+// cell. Each band of six pixel rows is painted black all across, then
+// each ink colour it has over that, skipping black with repeat counts: the
+// image's own black covers its whole declared size, to the bottom right
+// corner, even where a terminal leaves pixels not set in its own
+// background or paints only as far as the data reach.
 #pragma once
 
 #include <string>
