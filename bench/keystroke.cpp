@@ -37,6 +37,8 @@ std::string encode(Form form, const term::Terminal& terminal, int frame) {
         return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct);
     case Form::blocks_256:
         return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::xterm256);
+    case Form::braille:
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::braille, term::ColourDepth::direct);
     }
     return {};
 }
@@ -47,7 +49,7 @@ void start_graphics(bool video7) { ::start_graphics(pc::AdapterKind::vga, video7
 
 void stop_graphics() { restorecrtmode(); }
 
-std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame) {
+std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame, std::uint64_t* digest) {
     static line_buffer buffer{};
     line_node* head = nullptr;
     std::int16_t count = 0;
@@ -55,7 +57,11 @@ std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int 
     draw_saying(head, count);
     if (form == Form::unseen) return 0;
     pc::capture_screen(screen);
-    return encode(form, terminal, frame).size();
+    const std::string bytes = encode(form, terminal, frame);
+    // FNV-1a over the frames, in order.
+    if (digest)
+        for (const char c : bytes) *digest = (*digest ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    return bytes.size();
 }
 
 }  // namespace bench
