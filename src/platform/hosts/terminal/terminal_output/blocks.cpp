@@ -1,6 +1,9 @@
 #include "blocks.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -35,18 +38,41 @@ struct Cell {
     std::uint8_t colour = 0;
 };
 
-// The cells of one row of the placement, from the lit sub-cells.
+// The cells of one row of the placement, from the lit sub-cells. Most
+// cells are blank: a row of sub-cells with nothing in it is passed over
+// eight bytes at a time, and a cell's colour is counted only when it is lit.
 void cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16>& ink, int row,
                   std::vector<Cell>& cells) {
+    const std::size_t width = static_cast<std::size_t>(sub.width);
+    const std::uint8_t* const top = sub.pixels.data() + static_cast<std::size_t>(row * shape.rows) * width;
+    std::fill(cells.begin(), cells.end(), Cell{});
+    if (!ink[0]) {
+        std::uint64_t any = 0;
+        const std::size_t size = width * static_cast<std::size_t>(shape.rows);
+        std::size_t i = 0;
+        for (std::uint64_t eight = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&eight, top + i, sizeof eight);
+            any |= eight;
+        }
+        for (; i < size; ++i) any |= top[i];
+        if (any == 0) return;
+    }
     for (std::size_t c = 0; c < cells.size(); ++c) {
+        const std::uint8_t* const corner = top + c * static_cast<std::size_t>(shape.columns);
+        unsigned mask = 0;
+        for (int sy = 0; sy < shape.rows; ++sy)
+            for (int sx = 0; sx < shape.columns; ++sx)
+                if (ink[corner[static_cast<std::size_t>(sy) * width + static_cast<std::size_t>(sx)] & 0x0F])
+                    mask |= 1u << (sy * shape.columns + sx);
+        if (mask == 0) continue;
+        // The colour most of its lit sub-cells show, the first to lead on a tie.
         std::array<int, 16> count{};
-        Cell cell;
+        Cell cell{mask, 0};
         int best = 0;
         for (int sy = 0; sy < shape.rows; ++sy)
             for (int sx = 0; sx < shape.columns; ++sx) {
-                const int index = sub.at(static_cast<int>(c) * shape.columns + sx, row * shape.rows + sy) & 0x0F;
+                const int index = corner[static_cast<std::size_t>(sy) * width + static_cast<std::size_t>(sx)] & 0x0F;
                 if (!ink[static_cast<std::size_t>(index)]) continue;
-                cell.mask |= 1u << (sy * shape.columns + sx);
                 if (++count[static_cast<std::size_t>(index)] > best) {
                     best = count[static_cast<std::size_t>(index)];
                     cell.colour = static_cast<std::uint8_t>(index);
