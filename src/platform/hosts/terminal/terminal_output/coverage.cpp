@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace term {
@@ -47,7 +49,15 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
         std::fill(down.begin() + span_ink.begin, down.begin() + span_ink.end, 0);
         for (int y = ys.begin; y < ys.end; ++y) {
             const std::uint8_t* pixels = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width;
-            for (int x = span_ink.begin; x < span_ink.end; ++x) down[static_cast<std::size_t>(x)] += ink[pixels[x] & 0x0F];
+            int x = span_ink.begin;
+            // Over a background that is not ink, eight pixels of it at a time.
+            if (!ink[0])
+                for (std::uint64_t eight = 0; x + 8 <= span_ink.end; x += 8) {
+                    std::memcpy(&eight, pixels + x, sizeof eight);
+                    if (eight == 0) continue;
+                    for (int i = x; i < x + 8; ++i) down[static_cast<std::size_t>(i)] += ink[pixels[i] & 0x0F];
+                }
+            for (; x < span_ink.end; ++x) down[static_cast<std::size_t>(x)] += ink[pixels[x] & 0x0F];
         }
         std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(ty) * width;
         for (int tx = 0; tx < width; ++tx) {
