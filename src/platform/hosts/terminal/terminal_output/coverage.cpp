@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -35,6 +36,13 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
     const std::vector<Span> rows = source_spans(screen.height, height);
     check_summary(screen);
     const std::vector<RowExtent>& extents = screen.extents;
+    // With one ink index on the screen, every sub-cell with ink shows it.
+    int only_ink = -1;
+    std::uint16_t inks = 0;
+    for (std::size_t i = 0; i < ink.size(); ++i)
+        if (ink[i]) inks = static_cast<std::uint16_t>(inks | 1u << i);
+    inks &= screen.indices;
+    if (std::has_single_bit(inks)) only_ink = std::countr_zero(inks);
     // Ink pixels per source column, down the rows of one row of sub-cells.
     std::vector<int> down(static_cast<std::size_t>(screen.width));
 
@@ -60,13 +68,16 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
             for (; x < span_ink.end; ++x) down[static_cast<std::size_t>(x)] += ink[pixels[x] & 0x0F];
         }
         std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(ty) * width;
-        for (int tx = 0; tx < width; ++tx) {
-            const Span xs = columns[static_cast<std::size_t>(tx)];
-            if (xs.end <= span_ink.begin || xs.begin >= span_ink.end) continue;
+        // The spans go left to right: from the first that reaches the ink.
+        const auto first = std::partition_point(columns.begin(), columns.end(),
+                                                [&](const Span& xs) { return xs.end <= span_ink.begin; });
+        for (auto at = first; at != columns.end() && at->begin < span_ink.end; ++at) {
+            const Span xs = *at;
             int count = 0;
             for (int x = std::max(xs.begin, span_ink.begin); x < std::min(xs.end, span_ink.end); ++x)
                 count += down[static_cast<std::size_t>(x)];
-            if (enough_ink(count, xs, ys)) target[tx] = most_common_ink(screen, ink, xs, ys);
+            if (!enough_ink(count, xs, ys)) continue;
+            target[at - columns.begin()] = only_ink >= 0 ? static_cast<std::uint8_t>(only_ink) : most_common_ink(screen, ink, xs, ys);
         }
     }
     return out;
