@@ -57,8 +57,23 @@ void cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16
         for (; i < size; ++i) any |= top[i];
         if (any == 0) return;
     }
+    // Cells whose sub-cells fill eight bytes a row, passed over together
+    // where all of them are 0 over a background that is not ink.
+    const std::size_t group = ink[0] || 8 % shape.columns != 0 ? 1 : static_cast<std::size_t>(8 / shape.columns);
     for (std::size_t c = 0; c < cells.size(); ++c) {
         const std::uint8_t* const corner = top + c * static_cast<std::size_t>(shape.columns);
+        if (group > 1 && c % group == 0 && c + group <= cells.size()) {
+            std::uint64_t any = 0;
+            for (int sy = 0; sy < shape.rows; ++sy) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, corner + static_cast<std::size_t>(sy) * width, sizeof eight);
+                any |= eight;
+            }
+            if (any == 0) {
+                c += group - 1;
+                continue;
+            }
+        }
         unsigned mask = 0;
         for (int sy = 0; sy < shape.rows; ++sy)
             for (int sx = 0; sx < shape.columns; ++sx)
