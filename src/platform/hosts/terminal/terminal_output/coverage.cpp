@@ -43,8 +43,16 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
         if (ink[i]) inks = static_cast<std::uint16_t>(inks | 1u << i);
     inks &= screen.indices;
     if (std::has_single_bit(inks)) only_ink = std::countr_zero(inks);
-    // Ink pixels per source column, down the rows of one row of sub-cells.
+    // Ink pixels per source column, down the rows of one row of sub-cells,
+    // and which eight columns of them (from the first with ink) may have any.
     std::vector<int> down(static_cast<std::size_t>(screen.width));
+    std::vector<std::uint8_t> eights_inked(static_cast<std::size_t>(screen.width) / 8 + 1);
+    // The first sub-cell whose span reaches each source column.
+    std::vector<int> first_target(static_cast<std::size_t>(screen.width));
+    for (int x = 0, t = 0; x < screen.width; ++x) {
+        while (columns[static_cast<std::size_t>(t)].end <= x) ++t;
+        first_target[static_cast<std::size_t>(x)] = t;
+    }
 
     for (int ty = 0; ty < height; ++ty) {
         const Span ys = rows[static_cast<std::size_t>(ty)];
@@ -55,6 +63,8 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
         }
         if (span_ink.empty()) continue;
         std::fill(down.begin() + span_ink.begin, down.begin() + span_ink.end, 0);
+        const std::size_t eights = static_cast<std::size_t>(span_ink.end - span_ink.begin + 7) / 8;
+        std::fill(eights_inked.begin(), eights_inked.begin() + static_cast<std::ptrdiff_t>(eights), ink[0] ? 1 : 0);
         for (int y = ys.begin; y < ys.end; ++y) {
             const std::uint8_t* pixels = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width;
             int x = span_ink.begin;
@@ -63,21 +73,30 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
                 for (std::uint64_t eight = 0; x + 8 <= span_ink.end; x += 8) {
                     std::memcpy(&eight, pixels + x, sizeof eight);
                     if (eight == 0) continue;
+                    eights_inked[static_cast<std::size_t>(x - span_ink.begin) / 8] = 1;
                     for (int i = x; i < x + 8; ++i) down[static_cast<std::size_t>(i)] += ink[pixels[i] & 0x0F];
                 }
+            if (x < span_ink.end) eights_inked[static_cast<std::size_t>(x - span_ink.begin) / 8] = 1;
             for (; x < span_ink.end; ++x) down[static_cast<std::size_t>(x)] += ink[pixels[x] & 0x0F];
         }
         std::uint8_t* target = out.pixels.data() + static_cast<std::size_t>(ty) * width;
-        // The spans go left to right: from the first that reaches the ink.
-        const auto first = std::partition_point(columns.begin(), columns.end(),
-                                                [&](const Span& xs) { return xs.end <= span_ink.begin; });
-        for (auto at = first; at != columns.end() && at->begin < span_ink.end; ++at) {
-            const Span xs = *at;
-            int count = 0;
-            for (int x = std::max(xs.begin, span_ink.begin); x < std::min(xs.end, span_ink.end); ++x)
-                count += down[static_cast<std::size_t>(x)];
-            if (!enough_ink(count, xs, ys)) continue;
-            target[at - columns.begin()] = only_ink >= 0 ? static_cast<std::uint8_t>(only_ink) : most_common_ink(screen, ink, xs, ys);
+        // Only the sub-cells that reach columns that may have ink: the
+        // others have none. The spans go left to right, each looked at once.
+        int next = 0;
+        for (std::size_t e = 0; e < eights; ++e) {
+            if (!eights_inked[e]) continue;
+            const int begin = span_ink.begin + static_cast<int>(e) * 8;
+            const int end = std::min(begin + 8, span_ink.end);
+            int t = std::max(next, first_target[static_cast<std::size_t>(begin)]);
+            for (; t < width && columns[static_cast<std::size_t>(t)].begin < end; ++t) {
+                const Span xs = columns[static_cast<std::size_t>(t)];
+                int count = 0;
+                for (int x = std::max(xs.begin, span_ink.begin); x < std::min(xs.end, span_ink.end); ++x)
+                    count += down[static_cast<std::size_t>(x)];
+                if (!enough_ink(count, xs, ys)) continue;
+                target[t] = only_ink >= 0 ? static_cast<std::uint8_t>(only_ink) : most_common_ink(screen, ink, xs, ys);
+            }
+            next = t;
         }
     }
     return out;
