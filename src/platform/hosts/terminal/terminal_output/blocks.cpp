@@ -38,11 +38,12 @@ struct Cell {
     std::uint8_t colour = 0;
 };
 
-// The cells of one row of the placement, from the lit sub-cells. Most
+// The cells of one row of the placement, from the lit sub-cells, and the
+// first of them that is lit (their count if none is). Most
 // cells are blank: a row of sub-cells with nothing in it is passed over
 // eight bytes at a time, and a cell's colour is counted only when it is lit.
-void cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16>& ink, int row,
-                  std::vector<Cell>& cells) {
+std::size_t cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16>& ink, int row,
+                         std::vector<Cell>& cells) {
     const std::size_t width = static_cast<std::size_t>(sub.width);
     const std::uint8_t* const top = sub.pixels.data() + static_cast<std::size_t>(row * shape.rows) * width;
     std::fill(cells.begin(), cells.end(), Cell{});
@@ -55,11 +56,12 @@ void cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16
             any |= eight;
         }
         for (; i < size; ++i) any |= top[i];
-        if (any == 0) return;
+        if (any == 0) return cells.size();
     }
     // Cells whose sub-cells fill eight bytes a row, passed over together
     // where all of them are 0 over a background that is not ink.
     const std::size_t group = ink[0] || 8 % shape.columns != 0 ? 1 : static_cast<std::size_t>(8 / shape.columns);
+    std::size_t first = cells.size();
     for (std::size_t c = 0; c < cells.size(); ++c) {
         const std::uint8_t* const corner = top + c * static_cast<std::size_t>(shape.columns);
         if (group > 1 && c % group == 0 && c + group <= cells.size()) {
@@ -94,7 +96,9 @@ void cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16
                 }
             }
         cells[c] = cell;
+        first = std::min(first, c);
     }
+    return first;
 }
 
 void append_gap(std::string& out, int gap) {
@@ -146,9 +150,7 @@ std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, con
     const std::string* current = nullptr;
     for (int row = 0; row < terminal.size.rows; ++row) {
         const bool inside = drawn && row >= placement.row && row < placement.row + placement.cells.rows;
-        if (inside) cells_of_row(sub, shape, ink, row - placement.row, cells);
-        std::size_t first = 0;
-        while (inside && first < cells.size() && cells[first].mask == 0) ++first;
+        const std::size_t first = inside ? cells_of_row(sub, shape, ink, row - placement.row, cells) : cells.size();
         if (!inside || first == cells.size()) {
             append_cursor_to(out, row, 0);
             out += ERASE_LINE;
