@@ -142,8 +142,10 @@ std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, con
     const std::array<bool, 16> ink = ink_indices(screen.palette);
     // Braille dots light a small part of each cell: thin strokes.
     const double floor = glyphs == GlyphSet::braille ? THIN_FLOOR : SOLID_FLOOR;
+    // The colours of the indices the screen shows: a cell shows one of them.
     std::array<std::string, 16> colours;
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = foreground(screen.palette[i], depth, BrightAs::bright_colour, floor);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        if (screen.indices & (1u << i)) colours[i] = foreground(screen.palette[i], depth, BrightAs::bright_colour, floor);
 
     std::string out = frame_start(depth);
     std::vector<Cell> cells(static_cast<std::size_t>(drawn ? placement.cells.columns : 0));
