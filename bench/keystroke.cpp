@@ -34,11 +34,11 @@ std::string encode(Form form, const term::Terminal& terminal, int frame) {
                                  {1 + frame % 2, frame ? 2 - frame % 2 : 0}, scratch);
     case Form::sixel: return term::sixel_frame(screen, pixels, scratch);
     case Form::blocks_direct:
-        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct);
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct, scratch);
     case Form::blocks_256:
-        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::xterm256);
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::xterm256, scratch);
     case Form::braille:
-        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::braille, term::ColourDepth::direct);
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::braille, term::ColourDepth::direct, scratch);
     }
     return {};
 }

@@ -215,6 +215,33 @@ TEST(Blocks, NoPlacementStillErasesEveryRow) {
         for (int column = 0; column < 4; ++column) EXPECT_EQ(term.at(column, row).glyph, U' ');
 }
 
+// The host keeps the encoders' memory from frame to frame, through resizes
+// and new screens: each frame is the one a fresh start gives.
+TEST(Blocks, MemoryKeptFromEarlierFramesChangesNoFrame) {
+    struct Step {
+        pc::Screen screen;
+        Terminal terminal;
+        GlyphSet glyphs;
+    };
+    const std::vector<Step> steps{
+        {sample::saying_screen(640, 480), {200, 60, 8, 16}, GlyphSet::braille},
+        {sample::random_screen(640, 480, 5), {200, 60, 8, 16}, GlyphSet::braille},
+        {sample::saying_screen(640, 480), {80, 24, 8, 16}, GlyphSet::sextants},
+        {sample::random_screen(800, 600, 9), {400, 120, 8, 16}, GlyphSet::quadrants},
+        {sample::black_screen(640, 480), {400, 120, 8, 16}, GlyphSet::quadrants},
+        {sample::random_screen(320, 200, 2, true), {123, 45, 8, 16}, GlyphSet::half_blocks},
+        {sample::saying_screen(640, 480), {123, 45, 8, 16}, GlyphSet::half_blocks},
+    };
+    EncoderScratch scratch;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Step& s = steps[i];
+        const Placement place = place_picture(s.terminal, Surface::cells);
+        EXPECT_EQ(blocks_frame(s.screen, s.terminal, place, s.glyphs, ColourDepth::direct, scratch),
+                  blocks_frame(s.screen, s.terminal, place, s.glyphs, ColourDepth::direct));
+    }
+}
+
 class BlockSizes : public ::testing::TestWithParam<GlyphSet> {};
 
 TEST_P(BlockSizes, SayingOnWideTerminalStaysUnderFortyKilobytes) {

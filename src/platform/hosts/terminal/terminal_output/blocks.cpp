@@ -135,10 +135,17 @@ void append_cells(std::string& out, const std::vector<Cell>& cells, std::size_t 
 
 std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, const Placement& placement,
                          GlyphSet glyphs, ColourDepth depth) {
+    EncoderScratch scratch;
+    return blocks_frame(screen, terminal, placement, glyphs, depth, scratch);
+}
+
+std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, const Placement& placement,
+                         GlyphSet glyphs, ColourDepth depth, EncoderScratch& scratch) {
     const CellShape shape = cell_shape(glyphs);
     const bool drawn = !placement.empty() && screen.width > 0 && screen.height > 0;
-    const Picture sub = drawn ? cover_sub_cells(screen, placement.cells.columns * shape.columns, placement.cells.rows * shape.rows)
-                              : Picture{};
+    const Picture& sub = scratch.sub_cells;
+    if (drawn)
+        cover_sub_cells(screen, placement.cells.columns * shape.columns, placement.cells.rows * shape.rows, scratch.sub_cells);
     const std::array<bool, 16> ink = ink_indices(screen.palette);
     // Braille dots light a small part of each cell: thin strokes.
     const double floor = glyphs == GlyphSet::braille ? THIN_FLOOR : SOLID_FLOOR;

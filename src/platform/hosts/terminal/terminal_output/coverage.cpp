@@ -25,11 +25,19 @@ bool enough_ink(int count, Span xs, Span ys) {
 
 Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
     Picture out;
+    cover_sub_cells(screen, width, height, out);
+    return out;
+}
+
+void cover_sub_cells(const pc::Screen& screen, int width, int height, Picture& out) {
     out.palette = screen.palette;
-    if (width <= 0 || height <= 0 || screen.width <= 0 || screen.height <= 0) return out;
-    out.width = width;
-    out.height = height;
-    out.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    if (width <= 0 || height <= 0 || screen.width <= 0 || screen.height <= 0) {
+        out.width = out.height = 0;
+        out.pixels.clear();
+        out.extents.clear();
+        return;
+    }
+    clear_picture(width, height, out);
 
     const std::array<bool, 16> ink = ink_indices(screen.palette);
     const std::vector<Span> columns = source_spans(screen.width, width);
@@ -95,11 +103,13 @@ Picture cover_sub_cells(const pc::Screen& screen, int width, int height) {
                     count += down[static_cast<std::size_t>(x)];
                 if (!enough_ink(count, xs, ys)) continue;
                 target[t] = only_ink >= 0 ? static_cast<std::uint8_t>(only_ink) : most_common_ink(screen, ink, xs, ys);
+                RowExtent& lit = out.extents[static_cast<std::size_t>(ty)];
+                if (lit.empty()) lit.begin = t;
+                lit.end = t + 1;
             }
             next = t;
         }
     }
-    return out;
 }
 
 }  // namespace term

@@ -15,6 +15,7 @@ namespace term {
 struct EncoderScratch {
     Picture pooled;                    // the screen resampled to the image's size
     Picture padded;                    // kitty: the image on the background of its cells
+    Picture sub_cells;                 // blocks: the lit sub-cells of the character cells
     pc::Screen grey;                   // the screen without colour
     std::vector<int> image_rows;       // sixel: the source row of each image row
     std::vector<int> image_columns;    // sixel: the first image column of each source column
