@@ -116,6 +116,7 @@ void append_gap(std::string& out, int gap) {
 // colour last set, which stays set until another is needed.
 void append_cells(std::string& out, const std::vector<Cell>& cells, std::size_t first, GlyphSet glyphs,
                   const std::array<std::string, 16>& colours, const std::string*& current) {
+    const std::span<const Utf8> utf8 = glyphs_utf8(glyphs);
     int gap = 0;
     for (std::size_t c = first; c < cells.size(); ++c) {
         if (cells[c].mask == 0) {
@@ -127,7 +128,7 @@ void append_cells(std::string& out, const std::vector<Cell>& cells, std::size_t 
         const std::string& colour = colours[cells[c].colour];
         if (current == nullptr || *current != colour) out += colour;
         current = &colour;
-        append_utf8(out, glyph(glyphs, cells[c].mask));
+        out += utf8[cells[c].mask].view();
     }
 }
 
