@@ -126,7 +126,7 @@ void append_cells(std::string& out, const std::vector<Cell>& cells, std::size_t 
         append_gap(out, gap);
         gap = 0;
         const std::string& colour = colours[cells[c].colour];
-        if (current == nullptr || *current != colour) out += colour;
+        if (current != &colour && (current == nullptr || *current != colour)) out += colour;
         current = &colour;
         out += utf8[cells[c].mask].view();
     }
