@@ -39,32 +39,34 @@ struct Cell {
 };
 
 // The cells of one row of the placement, from the lit sub-cells, and the
-// first of them that is lit (their count if none is). Most
-// cells are blank: a row of sub-cells with nothing in it is passed over
-// eight bytes at a time, and a cell's colour is counted only when it is lit.
+// first of them that is lit (their count if none is). Most cells are
+// blank: over a background that is not ink only the cells within the
+// extents of the sub-cells lit are looked at, four or eight cells of
+// nothing are passed over together, and a cell's colour is counted only
+// when its lit sub-cells differ.
 std::size_t cells_of_row(const Picture& sub, CellShape shape, const std::array<bool, 16>& ink, int row,
                          std::vector<Cell>& cells) {
     const std::size_t width = static_cast<std::size_t>(sub.width);
     const std::uint8_t* const top = sub.pixels.data() + static_cast<std::size_t>(row * shape.rows) * width;
     std::fill(cells.begin(), cells.end(), Cell{});
+    std::size_t begin = 0, end = cells.size();
     if (!ink[0]) {
-        std::uint64_t any = 0;
-        const std::size_t size = width * static_cast<std::size_t>(shape.rows);
-        std::size_t i = 0;
-        for (std::uint64_t eight = 0; i + 8 <= size; i += 8) {
-            std::memcpy(&eight, top + i, sizeof eight);
-            any |= eight;
+        RowExtent lit{sub.width, 0};
+        for (int sy = 0; sy < shape.rows; ++sy) {
+            const RowExtent extent = sub.extents[static_cast<std::size_t>(row * shape.rows + sy)];
+            if (!extent.empty()) lit = {std::min(lit.begin, extent.begin), std::max(lit.end, extent.end)};
         }
-        for (; i < size; ++i) any |= top[i];
-        if (any == 0) return cells.size();
+        if (lit.empty()) return cells.size();
+        begin = static_cast<std::size_t>(lit.begin / shape.columns);
+        end = static_cast<std::size_t>((lit.end - 1) / shape.columns + 1);
     }
     // Cells whose sub-cells fill eight bytes a row, passed over together
     // where all of them are 0 over a background that is not ink.
     const std::size_t group = ink[0] || 8 % shape.columns != 0 ? 1 : static_cast<std::size_t>(8 / shape.columns);
     std::size_t first = cells.size();
-    for (std::size_t c = 0; c < cells.size(); ++c) {
+    for (std::size_t c = begin; c < end; ++c) {
         const std::uint8_t* const corner = top + c * static_cast<std::size_t>(shape.columns);
-        if (group > 1 && c % group == 0 && c + group <= cells.size()) {
+        if (group > 1 && c + group <= cells.size()) {
             std::uint64_t any = 0;
             for (int sy = 0; sy < shape.rows; ++sy) {
                 std::uint64_t eight = 0;
@@ -77,24 +79,32 @@ std::size_t cells_of_row(const Picture& sub, CellShape shape, const std::array<b
             }
         }
         unsigned mask = 0;
-        for (int sy = 0; sy < shape.rows; ++sy)
-            for (int sx = 0; sx < shape.columns; ++sx)
-                if (ink[corner[static_cast<std::size_t>(sy) * width + static_cast<std::size_t>(sx)] & 0x0F])
-                    mask |= 1u << (sy * shape.columns + sx);
-        if (mask == 0) continue;
-        // The colour most of its lit sub-cells show, the first to lead on a tie.
-        std::array<int, 16> count{};
-        Cell cell{mask, 0};
-        int best = 0;
+        int only = -1;
+        bool mixed = false;
         for (int sy = 0; sy < shape.rows; ++sy)
             for (int sx = 0; sx < shape.columns; ++sx) {
                 const int index = corner[static_cast<std::size_t>(sy) * width + static_cast<std::size_t>(sx)] & 0x0F;
                 if (!ink[static_cast<std::size_t>(index)]) continue;
-                if (++count[static_cast<std::size_t>(index)] > best) {
-                    best = count[static_cast<std::size_t>(index)];
-                    cell.colour = static_cast<std::uint8_t>(index);
-                }
+                mask |= 1u << (sy * shape.columns + sx);
+                if (only < 0) only = index;
+                mixed = mixed || index != only;
             }
+        if (mask == 0) continue;
+        Cell cell{mask, static_cast<std::uint8_t>(only)};
+        if (mixed) {
+            // The colour most of its lit sub-cells show, the first to lead on a tie.
+            std::array<int, 16> count{};
+            int best = 0;
+            for (int sy = 0; sy < shape.rows; ++sy)
+                for (int sx = 0; sx < shape.columns; ++sx) {
+                    const int index = corner[static_cast<std::size_t>(sy) * width + static_cast<std::size_t>(sx)] & 0x0F;
+                    if (!ink[static_cast<std::size_t>(index)]) continue;
+                    if (++count[static_cast<std::size_t>(index)] > best) {
+                        best = count[static_cast<std::size_t>(index)];
+                        cell.colour = static_cast<std::uint8_t>(index);
+                    }
+                }
+        }
         cells[c] = cell;
         first = std::min(first, c);
     }
