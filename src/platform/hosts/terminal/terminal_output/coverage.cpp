@@ -70,7 +70,11 @@ void cover_sub_cells(const pc::Screen& screen, int width, int height, Picture& o
             if (!row.empty()) span_ink = {std::min(span_ink.begin, row.begin), std::max(span_ink.end, row.end)};
         }
         if (span_ink.empty()) continue;
-        std::fill(down.begin() + span_ink.begin, down.begin() + span_ink.end, 0);
+        // Zero from the first sub-cell's span that reaches the ink to the
+        // last's, so that those spans are counted whole.
+        const int counted_begin = columns[static_cast<std::size_t>(first_target[static_cast<std::size_t>(span_ink.begin)])].begin;
+        const int counted_end = columns[static_cast<std::size_t>(first_target[static_cast<std::size_t>(span_ink.end - 1)])].end;
+        std::fill(down.begin() + counted_begin, down.begin() + counted_end, 0);
         const std::size_t eights = static_cast<std::size_t>(span_ink.end - span_ink.begin + 7) / 8;
         std::fill(eights_inked.begin(), eights_inked.begin() + static_cast<std::ptrdiff_t>(eights), ink[0] ? 1 : 0);
         for (int y = ys.begin; y < ys.end; ++y) {
@@ -99,8 +103,7 @@ void cover_sub_cells(const pc::Screen& screen, int width, int height, Picture& o
             for (; t < width && columns[static_cast<std::size_t>(t)].begin < end; ++t) {
                 const Span xs = columns[static_cast<std::size_t>(t)];
                 int count = 0;
-                for (int x = std::max(xs.begin, span_ink.begin); x < std::min(xs.end, span_ink.end); ++x)
-                    count += down[static_cast<std::size_t>(x)];
+                for (int x = xs.begin; x < xs.end; ++x) count += down[static_cast<std::size_t>(x)];
                 if (!enough_ink(count, xs, ys)) continue;
                 target[t] = only_ink >= 0 ? static_cast<std::uint8_t>(only_ink) : most_common_ink(screen, ink, xs, ys);
                 RowExtent& lit = out.extents[static_cast<std::size_t>(ty)];
