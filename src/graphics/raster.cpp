@@ -1,6 +1,8 @@
 #include "raster.h"
 
+#include <array>
 #include <cstdlib>
+#include <span>
 
 #include "adapter.h"
 
@@ -17,10 +19,27 @@ void controller(std::uint8_t index, std::uint8_t value) {
 }
 
 int pen_colour = 0;
-// The bit mask last sent while the pen is down on planar memory, so that a
-// byte needing the same mask as the one before goes without sending it.
-constexpr int NO_BIT_MASK = -1;
-int pen_bit_mask = NO_BIT_MASK;
+
+// The bytes a line draws on planar memory, gathered to go to the card in
+// one call when the line ends (or the room runs out).
+class line_bytes {
+public:
+    void add(std::uint16_t segment, std::uint16_t offset, std::uint8_t bits) {
+        if (count_ == room_.size()) send(segment);
+        room_[count_++] = {offset, bits};
+    }
+    void send(std::uint16_t segment) {
+        if (count_ == 0) return;
+        pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), count_));
+        count_ = 0;
+    }
+
+private:
+    std::array<pc::MaskedByte, 128> room_;
+    std::size_t count_ = 0;
+};
+
+line_bytes gathered;
 
 std::uint16_t packed_offset(const driver_mode& m, int x, int y) {
     const int per_byte = 8 / m.bits_per_pixel;
@@ -44,22 +63,19 @@ struct pixel_place {
 
 // Planar memory: set/reset supplies the colour and the bit mask picks the
 // pixels; the controller's index stays on the bit mask while the pen is
-// down, and the mask is sent only when it changes. OR reads the byte before
-// writing it, which loads the latches, so the byte's other pixels stay as
-// they are.
+// down. OR reads the byte before writing it, which loads the latches, so
+// the byte's other pixels stay as they are. A line's bytes go to the card
+// together when it ends.
 class planar_bytes {
 public:
     explicit planar_bytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {}
+    ~planar_bytes() { gathered.send(segment_); }
+    planar_bytes(const planar_bytes&) = delete;
+    planar_bytes& operator=(const planar_bytes&) = delete;
     pixel_place place(int x, int y) const {
         return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
     }
-    void write(std::uint16_t offset, std::uint8_t bits) const {
-        if (bits != pen_bit_mask) {
-            pc::outportb(CONTROLLER_DATA, bits);
-            pen_bit_mask = bits;
-        }
-        pc::orb(segment_, offset, 0xFF);
-    }
+    void write(std::uint16_t offset, std::uint8_t bits) const { gathered.add(segment_, offset, bits); }
     int bytes_per_line() const { return bytes_per_line_; }
 
 private:
@@ -179,16 +195,18 @@ void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start s
     const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
                         static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
     if (planar && inside) {
-        if (x0 <= x1) trace_inside_planar<1>(planar_bytes(mode), x0, y0, x1, y1, start);
-        else trace_inside_planar<-1>(planar_bytes(mode), x0, y0, x1, y1, start);
+        const planar_bytes bytes(mode);
+        if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, x1, y1, start);
+        else trace_inside_planar<-1>(bytes, x0, y0, x1, y1, start);
         return;
     }
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
         return;
-    if (planar)
-        trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
-    else
+    if (planar) {
+        const planar_bytes bytes(mode);
+        trace_line(bytes, mode.width, mode.height, x0, y0, x1, y1, start);
+    } else
         trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
 }
 
@@ -202,14 +220,12 @@ void begin_pen(const driver_mode& mode, int colour) {
     controller(SET_RESET, static_cast<std::uint8_t>(pen_colour));
     controller(ENABLE_SET_RESET, 0x0F);
     pc::outportb(CONTROLLER_INDEX, BIT_MASK);
-    pen_bit_mask = NO_BIT_MASK;
 }
 
 void end_pen(const driver_mode& mode) {
     if (mode.layout != memory_layout::planar) return;
     controller(ENABLE_SET_RESET, 0x00);
     controller(BIT_MASK, 0xFF);
-    pen_bit_mask = NO_BIT_MASK;
 }
 
 void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {

@@ -112,6 +112,14 @@ void decode_row(const std::uint32_t* words, int width, std::uint8_t* row, RowExt
     else decode(last, whole, static_cast<std::size_t>(rest));
 }
 
+// Whether anything may have been written to the planes from address `begin`
+// up to `end` since they were last zeroed.
+bool written_between(const AdapterState& s, std::size_t begin, std::size_t end) {
+    for (std::size_t stretch = begin >> STRETCH_SHIFT; stretch <= (end - 1) >> STRETCH_SHIFT; ++stretch)
+        if (s.written[stretch]) return true;
+    return false;
+}
+
 // Decodes each row from its addresses, first clearing what the capture
 // before left in the screen's pixels (its extents), and finds the indices
 // and the extents meanwhile.
@@ -129,6 +137,11 @@ void decode_planar(const AdapterState& s, Screen& out) {
         // A line past the end of a small card's memory wraps around.
         const std::size_t line = static_cast<std::size_t>(y) * m.bytes_per_line;
         const std::uint32_t* words = s.planes.data() + line;
+        if (line + addresses <= s.planes.size() && !written_between(s, line, line + addresses)) {
+            // Nothing was written to the row since it was last zeroed: all index 0.
+            found.background = true;
+            continue;
+        }
         if (line + addresses > s.planes.size()) {
             wrapped.resize(addresses);
             for (std::size_t b = 0; b < addresses; ++b) wrapped[b] = s.planes[(line + b) & plane_mask];

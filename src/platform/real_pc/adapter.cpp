@@ -39,6 +39,19 @@ void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
     asm volatile("movw %w0, %%fs\n\torb %b2, %%fs:(%1)" : : "r"(segment), "r"(offset_register(offset)), "q"(value));
 }
 
+// FS is loaded once for the line: nothing else the loop runs touches it.
+void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<const MaskedByte> bytes) {
+    asm volatile("movw %w0, %%fs" : : "r"(segment));
+    unsigned sent = 0x100;  // no byte's bits
+    for (const MaskedByte& byte : bytes) {
+        if (byte.bits != sent) {
+            sent = byte.bits;
+            asm volatile("outb %b0, %w1" : : "a"(byte.bits), "Nd"(mask_port));
+        }
+        asm volatile("orb $0xFF, %%fs:(%0)" : : "r"(offset_register(byte.offset)) : "memory");
+    }
+}
+
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {
     while (count > 0) {
         const std::uint32_t part = count < LONGEST_STORE ? count : LONGEST_STORE;
