@@ -20,9 +20,10 @@ void controller(std::uint8_t index, std::uint8_t value) {
 
 int pen_colour = 0;
 
-// The bytes a line draws on planar memory, gathered to go to the card in
-// one call when the line ends (or the room runs out).
-class line_bytes {
+// The bytes the pen draws on planar memory, gathered while it is down and
+// sent to the card in one call when it is lifted (or the room runs out):
+// nothing else reaches the card in between.
+class pen_bytes {
 public:
     void add(std::uint16_t segment, std::uint16_t offset, std::uint8_t bits) {
         if (count_ == room_.size()) send(segment);
@@ -35,11 +36,11 @@ public:
     }
 
 private:
-    std::array<pc::MaskedByte, 128> room_;
+    std::array<pc::MaskedByte, 256> room_;
     std::size_t count_ = 0;
 };
 
-line_bytes gathered;
+pen_bytes gathered;
 
 std::uint16_t packed_offset(const driver_mode& m, int x, int y) {
     const int per_byte = 8 / m.bits_per_pixel;
@@ -64,14 +65,10 @@ struct pixel_place {
 // Planar memory: set/reset supplies the colour and the bit mask picks the
 // pixels; the controller's index stays on the bit mask while the pen is
 // down. OR reads the byte before writing it, which loads the latches, so
-// the byte's other pixels stay as they are. A line's bytes go to the card
-// together when it ends.
+// the byte's other pixels stay as they are.
 class planar_bytes {
 public:
     explicit planar_bytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {}
-    ~planar_bytes() { gathered.send(segment_); }
-    planar_bytes(const planar_bytes&) = delete;
-    planar_bytes& operator=(const planar_bytes&) = delete;
     pixel_place place(int x, int y) const {
         return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
     }
@@ -195,18 +192,16 @@ void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start s
     const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
                         static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
     if (planar && inside) {
-        const planar_bytes bytes(mode);
-        if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, x1, y1, start);
-        else trace_inside_planar<-1>(bytes, x0, y0, x1, y1, start);
+        if (x0 <= x1) trace_inside_planar<1>(planar_bytes(mode), x0, y0, x1, y1, start);
+        else trace_inside_planar<-1>(planar_bytes(mode), x0, y0, x1, y1, start);
         return;
     }
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
         return;
-    if (planar) {
-        const planar_bytes bytes(mode);
-        trace_line(bytes, mode.width, mode.height, x0, y0, x1, y1, start);
-    } else
+    if (planar)
+        trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
+    else
         trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
 }
 
@@ -224,6 +219,7 @@ void begin_pen(const driver_mode& mode, int colour) {
 
 void end_pen(const driver_mode& mode) {
     if (mode.layout != memory_layout::planar) return;
+    gathered.send(mode.segment);
     controller(ENABLE_SET_RESET, 0x00);
     controller(BIT_MASK, 0xFF);
 }

@@ -35,7 +35,8 @@ struct MaskedByte {
     std::uint8_t bits;
 };
 
-// A line's bytes in one call, as a driver's inner loop writes them: for
+// The bytes of one or more lines in one call, as a driver's inner loop
+// writes them: for
 // each in turn, its bits are written to I/O port `mask_port` (the graphics
 // controller's data port, its index on the bit mask) unless the byte before
 // wrote the same, then the byte at segment:offset is ORed with 0xFF as orb

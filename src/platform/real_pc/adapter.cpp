@@ -52,13 +52,16 @@ void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<c
     }
 }
 
+// Four bytes a store where it can: a string store's repeats are what
+// take the time, and the card takes a double word as its four bytes.
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {
     while (count > 0) {
         const std::uint32_t part = count < LONGEST_STORE ? count : LONGEST_STORE;
-        std::uint32_t di = offset, cx = part;
-        asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trep stosb\n\tpopw %%es"
-                     : "+D"(di), "+c"(cx)
-                     : "a"(value), "r"(segment));
+        std::uint32_t di = offset, words = part / 4, bytes = part % 4;
+        asm volatile("pushw %%es\n\tmovw %w4, %%es\n\tmovl %%ecx, %%edx\n\tmovl %3, %%ecx\n\trep stosl\n\tmovl %%edx, %%ecx\n\trep stosb\n\tpopw %%es"
+                     : "+D"(di), "+c"(bytes)
+                     : "a"(value * 0x01010101u), "r"(words), "r"(segment)
+                     : "edx", "memory");
         offset = static_cast<std::uint16_t>(offset + part);
         count -= part;
     }
