@@ -1,5 +1,6 @@
 #include "raster.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <span>
@@ -34,6 +35,14 @@ public:
         pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), count_));
         count_ = 0;
     }
+    // Room for `count` more bytes, for a line that writes them straight in
+    // and says where it stopped with taken(); null when all of it is not enough.
+    pc::MaskedByte* room_for(std::uint16_t segment, std::size_t count) {
+        if (count > room_.size()) return nullptr;
+        if (count_ + count > room_.size()) send(segment);
+        return room_.data() + count_;
+    }
+    void taken(const pc::MaskedByte* end) { count_ = static_cast<std::size_t>(end - room_.data()); }
 
 private:
     std::array<pc::MaskedByte, 256> room_;
@@ -77,6 +86,20 @@ public:
 
 private:
     const std::uint16_t segment_;
+    const int bytes_per_line_;
+};
+
+// The same for a line whose room was taken beforehand: each byte goes
+// straight in after the one before.
+class planar_run {
+public:
+    planar_run(const driver_mode& m, pc::MaskedByte* room) : next_(room), bytes_per_line_(m.bytes_per_line) {}
+    void write(std::uint16_t offset, std::uint8_t bits) { *next_++ = {offset, bits}; }
+    int bytes_per_line() const { return bytes_per_line_; }
+    const pc::MaskedByte* end() const { return next_; }
+
+private:
+    pc::MaskedByte* next_;
     const int bytes_per_line_;
 };
 
@@ -136,10 +159,10 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
 // trace_line, the byte and the bit of each kept as the line goes. When x
 // moves more than y it moves on every step; otherwise y does.
 template <int SX>
-void trace_inside_planar(const planar_bytes& bytes, int x0, int y0, int x1, int y1, line_start start) {
+void trace_inside_planar(planar_run& bytes, int x0, int y0, int x1, int y1, line_start start) {
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
-    const int row_step = (y0 < y1 ? 1 : -1) * bytes.bytes_per_line();
+    const int row_step = y0 < y1 ? bytes.bytes_per_line() : -bytes.bytes_per_line();
     // The bit of the pixel at the byte's far end in the line's direction.
     constexpr unsigned LAST_BIT = SX > 0 ? 0x01 : 0x80;
     int error = dx + dy;
@@ -191,9 +214,14 @@ void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start s
     const bool planar = mode.layout == memory_layout::planar;
     const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
                         static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
-    if (planar && inside) {
-        if (x0 <= x1) trace_inside_planar<1>(planar_bytes(mode), x0, y0, x1, y1, start);
-        else trace_inside_planar<-1>(planar_bytes(mode), x0, y0, x1, y1, start);
+    // A line writes a byte at most for each of its pixels.
+    const int pixels = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
+    pc::MaskedByte* room = planar && inside ? gathered.room_for(mode.segment, static_cast<std::size_t>(pixels)) : nullptr;
+    if (room) {
+        planar_run bytes(mode, room);
+        if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, x1, y1, start);
+        else trace_inside_planar<-1>(bytes, x0, y0, x1, y1, start);
+        gathered.taken(bytes.end());
         return;
     }
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
