@@ -155,14 +155,13 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
     if (bits != 0) bytes.write(offset, bits);
 }
 
-// A line wholly on the planar screen, through the same pixels as
-// trace_line, the byte and the bit of each kept as the line goes. When x
-// moves more than y it moves on every step; otherwise y does.
+// A line wholly on the planar screen from (x0, y0), dx across and -dy
+// (dy is 0 or less) down or up, through the same pixels as trace_line,
+// the byte and the bit of each kept as the line goes. When x moves more
+// than y it moves on every step; otherwise y does.
 template <int SX>
-void trace_inside_planar(planar_run& bytes, int x0, int y0, int x1, int y1, line_start start) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int row_step = y0 < y1 ? bytes.bytes_per_line() : -bytes.bytes_per_line();
+void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool down, line_start start) {
+    const int row_step = down ? bytes.bytes_per_line() : -bytes.bytes_per_line();
     // The bit of the pixel at the byte's far end in the line's direction.
     constexpr unsigned LAST_BIT = SX > 0 ? 0x01 : 0x80;
     int error = dx + dy;
@@ -214,15 +213,17 @@ void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start s
     const bool planar = mode.layout == memory_layout::planar;
     const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
                         static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
-    // A line writes a byte at most for each of its pixels.
-    const int pixels = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
-    pc::MaskedByte* room = planar && inside ? gathered.room_for(mode.segment, static_cast<std::size_t>(pixels)) : nullptr;
-    if (room) {
-        planar_run bytes(mode, room);
-        if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, x1, y1, start);
-        else trace_inside_planar<-1>(bytes, x0, y0, x1, y1, start);
-        gathered.taken(bytes.end());
-        return;
+    if (planar && inside) {
+        const int dx = x0 <= x1 ? x1 - x0 : x0 - x1;
+        const int dy = y0 <= y1 ? y0 - y1 : y1 - y0;
+        // A line writes a byte at most for each of its pixels.
+        if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(dx, -dy) + 1))) {
+            planar_run bytes(mode, room);
+            if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            else trace_inside_planar<-1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            gathered.taken(bytes.end());
+            return;
+        }
     }
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))

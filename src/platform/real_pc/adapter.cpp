@@ -39,17 +39,28 @@ void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
     asm volatile("movw %w0, %%fs\n\torb %b2, %%fs:(%1)" : : "r"(segment), "r"(offset_register(offset)), "q"(value));
 }
 
-// FS is loaded once for the line: nothing else the loop runs touches it.
+// The loop a driver would write: FS loaded once, AH holding the bits last
+// sent, so the port is written only when they change.
 void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<const MaskedByte> bytes) {
-    asm volatile("movw %w0, %%fs" : : "r"(segment));
-    unsigned sent = 0x100;  // no byte's bits
-    for (const MaskedByte& byte : bytes) {
-        if (byte.bits != sent) {
-            sent = byte.bits;
-            asm volatile("outb %b0, %w1" : : "a"(byte.bits), "Nd"(mask_port));
-        }
-        asm volatile("orb $0xFF, %%fs:(%0)" : : "r"(offset_register(byte.offset)) : "memory");
-    }
+    static_assert(sizeof(MaskedByte) == 4);
+    if (bytes.empty()) return;
+    const MaskedByte* at = bytes.data();
+    const MaskedByte* const end = at + bytes.size();
+    std::uint32_t ax = static_cast<std::uint32_t>(static_cast<std::uint8_t>(~at->bits)) << 8;
+    asm volatile("movw %w[segment], %%fs\n"
+                 "1:\tmovzwl (%[at]), %%ebx\n\t"
+                 "movb 2(%[at]), %%al\n\t"
+                 "cmpb %%al, %%ah\n\t"
+                 "je 2f\n\t"
+                 "movb %%al, %%ah\n\t"
+                 "outb %%al, %%dx\n"
+                 "2:\torb $0xFF, %%fs:(%%ebx)\n\t"
+                 "addl $4, %[at]\n\t"
+                 "cmpl %[end], %[at]\n\t"
+                 "jb 1b"
+                 : [at] "+r"(at), "+a"(ax)
+                 : [end] "r"(end), [segment] "r"(segment), "d"(mask_port)
+                 : "ebx", "memory", "cc");
 }
 
 // Four bytes a store where it can: a string store's repeats are what
