@@ -14,9 +14,27 @@ namespace {
 // Font units from the cap line to the descender, which the centring rule uses.
 int font_height(const stroke_font& font) { return font.cap_height + font.descender; }
 
+// Each character code's advance width in a font, by code: measuring, done
+// many times a saying, then looks each character up once. Made again when
+// another font is measured or a font is registered.
+const std::array<std::uint8_t, 256>& widths_of(const stroke_font& font) {
+    static const stroke_font* made_for = nullptr;
+    static unsigned made_after = 0;
+    static std::array<std::uint8_t, 256> widths{};
+    const unsigned registrations = graphics().font_registrations;
+    if (made_for != &font || made_after != registrations) {
+        made_for = &font;
+        made_after = registrations;
+        for (unsigned code = 0; code < widths.size(); ++code)
+            widths[code] = static_cast<std::uint8_t>(glyph_width(font, static_cast<std::uint8_t>(code)));
+    }
+    return widths;
+}
+
 int text_units(const stroke_font& font, const char* text) {
+    const std::array<std::uint8_t, 256>& widths = widths_of(font);
     int sum = 0;
-    for (const char* c = text; *c; ++c) sum += glyph_width(font, static_cast<std::uint8_t>(*c));
+    for (const char* c = text; *c; ++c) sum += widths[static_cast<std::uint8_t>(*c)];
     return sum;
 }
 
@@ -85,7 +103,7 @@ void outtextxy(int x, int y, const char* text) {
     if (g.text.vertical == CENTER_TEXT) baseline = y + height / 2;
     if (g.text.vertical == BOTTOM_TEXT) baseline = y - scale_units(font->descender, scale);
 
-    defer_text({g.mode, *font, scale, start, baseline, g.colour, text});
+    defer_text({g.mode, *font, scale, start, baseline, g.colour, {}}, text);
 }
 
 void draw_text(const placed_text& text) {

@@ -291,6 +291,10 @@ void outportb(std::uint16_t port, std::uint8_t value) {
         s.write.bits = value * EVERY_PLANE;
         return;
     }
+    if (!s.deferred_work) [[likely]] {
+        outportb_settled(s, port, value);
+        return;
+    }
     outportb_settling(s, port, value);
 }
 
