@@ -36,11 +36,11 @@ struct MaskedByte {
 };
 
 // The bytes of one or more lines in one call, as a driver's inner loop
-// writes them: for
-// each in turn, its bits are written to I/O port `mask_port` (the graphics
-// controller's data port, its index on the bit mask) unless the byte before
-// wrote the same, then the byte at segment:offset is ORed with 0xFF as orb
-// does. The same as those outportb and orb calls, one by one.
+// writes them: for each in turn, its bits are written to I/O port
+// `mask_port` (the graphics controller's data port, its index on the bit
+// mask) unless the byte before wrote the same, then the byte at
+// segment:offset is ORed with 0xFF as orb does. The same as those outportb
+// and orb calls, one by one.
 void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<const MaskedByte> bytes);
 
 // Writes the same byte to count consecutive bytes, as a string store would.
