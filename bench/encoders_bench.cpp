@@ -71,12 +71,19 @@ void record(benchmark::State& state, const std::string& frame) {
     state.counters["sixel_commands"] = sixel_commands(frame);
 }
 
+// Out of line, so that callgrind counts the encoder by this name however
+// the optimiser lays it out.
+[[gnu::noinline]] std::string ours_sixel_frame(const pc::Screen& screen, const term::Placement& placement,
+                                               EncoderScratch& scratch) {
+    return term::sixel_frame(screen, placement, scratch);
+}
+
 void BM_Sixel(benchmark::State& state) {
     const PixelCase c = pixel_case(static_cast<int>(state.range(0)));
     const pc::Screen screen = sample::saying_screen(c.screen_width, c.screen_height);
     std::string frame;
     EncoderScratch scratch;  // kept from frame to frame, as the host keeps it
-    for (auto _ : state) benchmark::DoNotOptimize(frame = term::sixel_frame(screen, c.placement, scratch));
+    for (auto _ : state) benchmark::DoNotOptimize(frame = ours_sixel_frame(screen, c.placement, scratch));
     record(state, frame);
     label(state, c);
 }

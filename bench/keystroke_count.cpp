@@ -1,7 +1,8 @@
 // keystroke_count [--video7] [--digest] FORM COLUMNSxROWS[@WIDTHxHEIGHT]:
 // every one of the 95 sayings once, in table order, as a keystroke of the
-// given form on a terminal of that many cells (8 x 16 pixels unless given); prints the bytes written and, with
-// --digest, a digest of them, which stays the same while the frames do. Run under callgrind with
+// given form on a terminal of that many cells of that many pixels (8 x 16
+// unless given); prints the bytes written and, with --digest, a digest of
+// them, which stays the same while the frames do. Run under callgrind with
 // --toggle-collect='*run_all_sayings*' it gives the instructions of the
 // keystrokes alone, a figure that does not drift with the machine's load.
 #include <cstdint>
@@ -14,7 +15,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: keystroke_count [--video7] [--digest] unseen|capture|kitty|sixel|blocks24|blocks256|braille COLUMNSxROWS[@WIDTHxHEIGHT]\n";
+constexpr const char* USAGE = "usage: keystroke_count [--video7] [--digest] "
+                            "unseen|capture|kitty|sixel|blocks24|blocks256|braille COLUMNSxROWS[@WIDTHxHEIGHT]\n";
 
 // Not inlined, so callgrind can count it by name.
 [[gnu::noinline]] std::size_t run_all_sayings(bench::Form form, const term::Terminal& terminal, std::uint64_t* digest) {
@@ -36,9 +38,10 @@ int main(int argc, char** argv) {
     for (const bench::FormName& f : bench::FORMS)
         if (f.name == std::string_view(argv[at])) form = &f;
     term::Terminal terminal{0, 0, 8, 16};
-    if (!form || std::sscanf(argv[at + 1], "%dx%d@%dx%d", &terminal.size.columns, &terminal.size.rows, &terminal.cell.width,
-                             &terminal.cell.height) < 2)
-        return std::fputs(USAGE, stderr), 2;
+    const int read = form ? std::sscanf(argv[at + 1], "%dx%d@%dx%d", &terminal.size.columns, &terminal.size.rows,
+                                        &terminal.cell.width, &terminal.cell.height)
+                          : 0;
+    if (read != 2 && read != 4) return std::fputs(USAGE, stderr), 2;
     bench::start_graphics(video7);
     std::uint64_t digest = 0xCBF29CE484222325;
     const std::size_t bytes = run_all_sayings(form->form, terminal, digesting ? &digest : nullptr);

@@ -24,9 +24,10 @@ struct placed_text {
 // Draws it now.
 void draw_text(const placed_text& text);
 
-// Queues it behind any text already waiting; all of it is drawn, in order,
-// before the card's next use.
-void defer_text(placed_text text);
+// Queues `text` laid out as `layout` (its own text left empty) behind any
+// text already waiting; all of it is drawn, in order, before the card's
+// next use.
+void defer_text(const placed_text& layout, const char* text);
 
 // Forgets the waiting text, for a clear of the whole screen. The card's
 // registers are left as drawing it would have left them.

@@ -1,5 +1,7 @@
 #include "font_image.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t HEADER_SIZE = 14;
@@ -65,4 +67,10 @@ std::span<const std::uint8_t> glyph_strokes(const stroke_font& font, std::uint8_
     for (std::size_t at = offset; at + COMMAND_SIZE <= font.strokes.size(); at += COMMAND_SIZE)
         if (font.strokes[at] == STROKE_END) return font.strokes.subspan(offset, at + COMMAND_SIZE - offset);
     return {};
+}
+
+std::span<const std::uint8_t> glyph_commands(const stroke_font& font, std::uint8_t code) {
+    const auto index = glyph_index(font, code);
+    if (!index || OFFSET_SIZE * (*index + 1) > font.offsets.size()) return {};
+    return font.strokes.subspan(std::min<std::size_t>(get16(font.offsets, OFFSET_SIZE * *index), font.strokes.size()));
 }

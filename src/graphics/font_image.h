@@ -49,3 +49,8 @@ inline int glyph_width(const stroke_font& font, std::uint8_t code) {
 // The commands of a character code's glyph, ending at its op-0 command;
 // empty outside the font.
 std::span<const std::uint8_t> glyph_strokes(const stroke_font& font, std::uint8_t code);
+
+// The same without looking for the end first: from the glyph's first
+// command to the end of the stroke data, for a reader that stops at the
+// end command itself.
+std::span<const std::uint8_t> glyph_commands(const stroke_font& font, std::uint8_t code);

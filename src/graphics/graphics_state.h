@@ -24,6 +24,7 @@ struct text_settings {
 struct graphics_state {
     std::vector<driver_description> drivers;   // registered from memory
     std::vector<registered_font> fonts;
+    unsigned font_registrations = 0;            // counts each font registered
 
     bool started = false;                       // a successful initgraph
     int saved_bios_mode = 0;                    // the text mode to go back to
@@ -34,11 +35,12 @@ struct graphics_state {
     text_settings text;
 };
 
-// Inline: nearly every operation asks for it, several times a saying.
-inline graphics_state& graphics() {
-    static graphics_state state;
-    return state;
-}
+// Not a static inside graphics(): nearly every operation asks for it,
+// several times a saying, and each would check first whether it was made
+// yet. Nothing uses the library before main.
+extern graphics_state the_graphics;
+
+inline graphics_state& graphics() { return the_graphics; }
 
 // The registered font with this number, if any.
 const stroke_font* find_font(int number);

@@ -1,6 +1,9 @@
 #include "raster.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <span>
 
 #include "adapter.h"
 
@@ -17,10 +20,36 @@ void controller(std::uint8_t index, std::uint8_t value) {
 }
 
 int pen_colour = 0;
-// The bit mask last sent while the pen is down on planar memory, so that a
-// byte needing the same mask as the one before goes without sending it.
-constexpr int NO_BIT_MASK = -1;
-int pen_bit_mask = NO_BIT_MASK;
+
+// The bytes the pen draws on planar memory, gathered while it is down and
+// sent to the card in one call when it is lifted (or the room runs out):
+// nothing else reaches the card in between.
+class pen_bytes {
+public:
+    void add(std::uint16_t segment, std::uint16_t offset, std::uint8_t bits) {
+        if (count_ == room_.size()) send(segment);
+        room_[count_++] = {offset, bits};
+    }
+    void send(std::uint16_t segment) {
+        if (count_ == 0) return;
+        pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), count_));
+        count_ = 0;
+    }
+    // Room for `count` more bytes, for a line that writes them straight in
+    // and says where it stopped with taken(); null when all of it is not enough.
+    pc::MaskedByte* room_for(std::uint16_t segment, std::size_t count) {
+        if (count > room_.size()) return nullptr;
+        if (count_ + count > room_.size()) send(segment);
+        return room_.data() + count_;
+    }
+    void taken(const pc::MaskedByte* end) { count_ = static_cast<std::size_t>(end - room_.data()); }
+
+private:
+    std::array<pc::MaskedByte, 256> room_;
+    std::size_t count_ = 0;
+};
+
+pen_bytes gathered;
 
 std::uint16_t packed_offset(const driver_mode& m, int x, int y) {
     const int per_byte = 8 / m.bits_per_pixel;
@@ -44,26 +73,33 @@ struct pixel_place {
 
 // Planar memory: set/reset supplies the colour and the bit mask picks the
 // pixels; the controller's index stays on the bit mask while the pen is
-// down, and the mask is sent only when it changes. OR reads the byte before
-// writing it, which loads the latches, so the byte's other pixels stay as
-// they are.
+// down. OR reads the byte before writing it, which loads the latches, so
+// the byte's other pixels stay as they are.
 class planar_bytes {
 public:
     explicit planar_bytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {}
     pixel_place place(int x, int y) const {
         return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
     }
-    void write(std::uint16_t offset, std::uint8_t bits) const {
-        if (bits != pen_bit_mask) {
-            pc::outportb(CONTROLLER_DATA, bits);
-            pen_bit_mask = bits;
-        }
-        pc::orb(segment_, offset, 0xFF);
-    }
+    void write(std::uint16_t offset, std::uint8_t bits) const { gathered.add(segment_, offset, bits); }
     int bytes_per_line() const { return bytes_per_line_; }
 
 private:
     const std::uint16_t segment_;
+    const int bytes_per_line_;
+};
+
+// The same for a line whose room was taken beforehand: each byte goes
+// straight in after the one before.
+class planar_run {
+public:
+    planar_run(const driver_mode& m, pc::MaskedByte* room) : next_(room), bytes_per_line_(m.bytes_per_line) {}
+    void write(std::uint16_t offset, std::uint8_t bits) { *next_++ = {offset, bits}; }
+    int bytes_per_line() const { return bytes_per_line_; }
+    const pc::MaskedByte* end() const { return next_; }
+
+private:
+    pc::MaskedByte* next_;
     const int bytes_per_line_;
 };
 
@@ -119,14 +155,13 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
     if (bits != 0) bytes.write(offset, bits);
 }
 
-// A line wholly on the planar screen, through the same pixels as
-// trace_line, the byte and the bit of each kept as the line goes. When x
-// moves more than y it moves on every step; otherwise y does.
+// A line wholly on the planar screen from (x0, y0), dx across and -dy
+// (dy is 0 or less) down or up, through the same pixels as trace_line,
+// the byte and the bit of each kept as the line goes. When x moves more
+// than y it moves on every step; otherwise y does.
 template <int SX>
-void trace_inside_planar(const planar_bytes& bytes, int x0, int y0, int x1, int y1, line_start start) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int row_step = (y0 < y1 ? 1 : -1) * bytes.bytes_per_line();
+void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool down, line_start start) {
+    const int row_step = down ? bytes.bytes_per_line() : -bytes.bytes_per_line();
     // The bit of the pixel at the byte's far end in the line's direction.
     constexpr unsigned LAST_BIT = SX > 0 ? 0x01 : 0x80;
     int error = dx + dy;
@@ -179,9 +214,16 @@ void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start s
     const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
                         static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
     if (planar && inside) {
-        if (x0 <= x1) trace_inside_planar<1>(planar_bytes(mode), x0, y0, x1, y1, start);
-        else trace_inside_planar<-1>(planar_bytes(mode), x0, y0, x1, y1, start);
-        return;
+        const int dx = x0 <= x1 ? x1 - x0 : x0 - x1;
+        const int dy = y0 <= y1 ? y0 - y1 : y1 - y0;
+        // A line writes a byte at most for each of its pixels.
+        if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(dx, -dy) + 1))) {
+            planar_run bytes(mode, room);
+            if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            else trace_inside_planar<-1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            gathered.taken(bytes.end());
+            return;
+        }
     }
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
@@ -202,14 +244,13 @@ void begin_pen(const driver_mode& mode, int colour) {
     controller(SET_RESET, static_cast<std::uint8_t>(pen_colour));
     controller(ENABLE_SET_RESET, 0x0F);
     pc::outportb(CONTROLLER_INDEX, BIT_MASK);
-    pen_bit_mask = NO_BIT_MASK;
 }
 
 void end_pen(const driver_mode& mode) {
     if (mode.layout != memory_layout::planar) return;
+    gathered.send(mode.segment);
     controller(ENABLE_SET_RESET, 0x00);
     controller(BIT_MASK, 0xFF);
-    pen_bit_mask = NO_BIT_MASK;
 }
 
 void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {

@@ -4,7 +4,8 @@
 
 #include "driver_image.h"
 
-// Makes the following pixels and lines draw in this colour; finish with end_pen.
+// Makes the following pixels and lines draw in this colour; finish with
+// end_pen, by which time all they drew has reached the card.
 void begin_pen(const driver_mode& mode, int colour);
 void end_pen(const driver_mode& mode);
 

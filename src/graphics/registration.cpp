@@ -43,6 +43,7 @@ int registerfarfont(std::span<const std::uint8_t> image) {
         auto& fonts = graphics().fonts;
         std::erase_if(fonts, [&](const registered_font& f) { return f.number == slot.number; });
         fonts.push_back({slot.number, *font});
+        ++graphics().font_registrations;
         return slot.number;
     }
     return GR_INVALID_FONT_NUM;

@@ -34,21 +34,32 @@ std::string describe(const std::pair<A, B>& pair) {
 template <typename T, std::size_t N>
 std::string describe(const std::array<T, N>& tuple) {
     std::string text = "(";
-    for (std::size_t i = 0; i < N; ++i) text += (i ? ", " : "") + describe(tuple[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i) text += ", ";
+        text += describe(tuple[i]);
+    }
     return text + ")";
 }
 
 template <typename T>
 std::string describe(const std::vector<T>& list) {
     std::string text = "[";
-    for (std::size_t i = 0; i < list.size(); ++i) text += (i ? ", " : "") + describe(list[i]);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) text += ", ";
+        text += describe(list[i]);
+    }
     return text + "]";
 }
 
 template <typename K, typename V>
 std::string describe(const std::map<K, V>& counts) {
     std::string text = "{";
-    for (const auto& [key, value] : counts) text += (text.size() > 1 ? ", " : "") + describe(key) + ": " + describe(value);
+    for (const auto& [key, value] : counts) {
+        if (text.size() > 1) text += ", ";
+        text += describe(key);
+        text += ": ";
+        text += describe(value);
+    }
     return text + "}";
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "adapter_state.h"
 
@@ -59,17 +60,45 @@ void write_planes(AdapterState& s, std::size_t at, std::uint8_t value) {
     const std::uint32_t data = ((value * EVERY_PLANE) & ~w.set_reset_on) | w.set_reset;
     const std::uint32_t written = (data & w.bits) | (s.latches & ~w.bits);
     s.planes[at] = (s.planes[at] & ~w.planes) | (written & w.planes);
+    note_written(s, at);
 }
 
-// Out of the drawing's way: a fill is made once a frame, before its first
-// drawn byte.
-[[gnu::noinline]] void fill_planes(AdapterState& s, const AdapterState::PendingFill& fill) {
-    const auto first = s.planes.begin() + static_cast<std::ptrdiff_t>(fill.begin);
-    const auto last = s.planes.begin() + static_cast<std::ptrdiff_t>(fill.end);
+void store_fill(AdapterState& s, const AdapterState::PendingFill& fill, std::size_t begin, std::size_t end) {
+    const auto first = s.planes.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = s.planes.begin() + static_cast<std::ptrdiff_t>(end);
     if (fill.planes == PLANE_BYTES.back())
         std::fill(first, last, fill.word);
     else
         std::for_each(first, last, [&](std::uint32_t& word) { word = (word & ~fill.planes) | fill.word; });
+}
+
+// Out of the drawing's way: a fill is made once a frame, before its first
+// drawn byte. Zeros stored over zeros change nothing, so a fill with zeros
+// stores only into the stretches written since they were last zeroed.
+[[gnu::noinline]] void fill_planes(AdapterState& s, const AdapterState::PendingFill& fill) {
+    const std::size_t first = fill.begin >> STRETCH_SHIFT, last = (fill.end - 1) >> STRETCH_SHIFT;
+    if (fill.word != 0) {
+        store_fill(s, fill, fill.begin, fill.end);
+        std::fill(s.written.begin() + static_cast<std::ptrdiff_t>(first), s.written.begin() + static_cast<std::ptrdiff_t>(last + 1), 1);
+        return;
+    }
+    const bool every_plane = fill.planes == PLANE_BYTES.back();
+    constexpr std::size_t FLAGS_AT_ONCE = sizeof(std::uint64_t);
+    for (std::size_t stretch = first; stretch <= last; ++stretch) {
+        // Eight stretches not written at a time.
+        std::uint64_t eight = 1;
+        if (stretch % FLAGS_AT_ONCE == 0 && stretch + FLAGS_AT_ONCE <= last + 1)
+            std::memcpy(&eight, s.written.data() + stretch, FLAGS_AT_ONCE);
+        if (eight == 0) {
+            stretch += FLAGS_AT_ONCE - 1;
+            continue;
+        }
+        if (!s.written[stretch]) continue;
+        const std::size_t begin = std::max(fill.begin, stretch << STRETCH_SHIFT);
+        const std::size_t end = std::min(fill.end, (stretch + 1) << STRETCH_SHIFT);
+        store_fill(s, fill, begin, end);
+        if (every_plane && end - begin == STRETCH_ADDRESSES) s.written[stretch] = 0;
+    }
 }
 
 // A later fill does all an earlier one would have done when it stores into
@@ -141,6 +170,7 @@ void enter_mode(AdapterState& s, const VideoMode& mode) {
     s.pending_fill = {};
     note_memory_state(s);
     std::fill(s.planes.begin(), s.planes.end(), 0);
+    std::fill(s.written.begin(), s.written.end(), 0);
     std::fill(s.packed.begin(), s.packed.end(), 0);
     s.map_mask = 0x0F;
     s.set_reset = s.enable_set_reset = s.read_map = 0;
@@ -175,6 +205,7 @@ void install_adapter(AdapterKind kind) {
     if (s.model->memory == CardMemory::planar) {
         s.planes.assign(s.model->memory_size, 0);
         s.plane_mask = s.planes.size() - 1;
+        s.written.assign((s.planes.size() + STRETCH_ADDRESSES - 1) >> STRETCH_SHIFT, 0);
     }
     note_memory_state(s);
     if (s.model->memory == CardMemory::packed) s.packed.assign(s.model->memory_size, 0);
@@ -260,6 +291,10 @@ void outportb(std::uint16_t port, std::uint8_t value) {
         s.write.bits = value * EVERY_PLANE;
         return;
     }
+    if (!s.deferred_work) [[likely]] {
+        outportb_settled(s, port, value);
+        return;
+    }
     outportb_settling(s, port, value);
 }
 
@@ -294,6 +329,39 @@ void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
         return;
     }
     orb_settling(s, segment, offset, value);
+}
+
+void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<const MaskedByte> bytes) {
+    AdapterState& s = adapter_state();
+    const bool bit_mask = mask_port == PORT_CONTROLLER_DATA && s.controller_index == GC_BIT_MASK;
+    if (!bit_mask || !ready_planar_address(s, segment)) [[unlikely]] {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (i == 0 || bytes[i].bits != bytes[i - 1].bits) outportb(mask_port, bytes[i].bits);
+            orb(segment, bytes[i].offset, 0xFF);
+        }
+        return;
+    }
+    if (bytes.empty()) return;
+    // The bit mask is the one register that changes from byte to byte: the
+    // rest of the write logic holds for the whole line. Each OR reads the
+    // byte into the latches and writes 0xFF back through the bit mask.
+    // Kept in locals: the stores below could alias the state otherwise.
+    const AdapterState::WriteLogic w = s.write;
+    const std::uint32_t data = ((0xFFu * EVERY_PLANE) & ~w.set_reset_on) | w.set_reset;
+    std::uint32_t* const planes = s.planes.data();
+    std::uint8_t* const written = s.written.data();
+    const std::size_t mask = s.plane_mask;
+    std::uint32_t latches = 0;
+    for (const MaskedByte& byte : bytes) {
+        const std::size_t at = byte.offset & mask;
+        const std::uint32_t bits = byte.bits * EVERY_PLANE;
+        latches = planes[at];
+        planes[at] = (latches & ~w.planes) | (((data & bits) | (latches & ~bits)) & w.planes);
+        written[at >> STRETCH_SHIFT] = 1;
+    }
+    s.latches = latches;
+    s.bit_mask = bytes.back().bits;
+    s.write.bits = s.bit_mask * EVERY_PLANE;
 }
 
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count) {

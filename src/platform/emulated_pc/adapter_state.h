@@ -26,6 +26,12 @@ struct AdapterState {
     // once, as the card does. The latches are kept the same way.
     std::vector<std::uint32_t> planes;
     std::size_t plane_mask = 0;  // the planes' size less one: a power of two less one
+    // One flag for each stretch of STRETCH_ADDRESSES addresses of the
+    // planes: 0 while the stretch is known to hold zeros in every plane
+    // (nothing was written there since it was last filled with zeros), 1
+    // otherwise. A clear then stores only where something was written, and
+    // a capture skips the rows nobody drew.
+    std::vector<std::uint8_t> written;
     std::uint8_t sequencer_index = 0, map_mask = 0x0F;
     std::uint8_t controller_index = 0, set_reset = 0, enable_set_reset = 0, read_map = 0, bit_mask = 0xFF;
     std::uint32_t latches = 0;
@@ -87,6 +93,14 @@ void settle_memory(AdapterState& state);
 void note_memory_state(AdapterState& state);
 
 inline constexpr int PLANES = 4;
+
+// The addresses one flag of AdapterState::written stands for: a row of the
+// 640-pixel modes is five of them.
+inline constexpr unsigned STRETCH_SHIFT = 4;
+inline constexpr std::size_t STRETCH_ADDRESSES = std::size_t{1} << STRETCH_SHIFT;
+
+// Notes that plane memory at `address` (within the planes) may now hold ink.
+inline void note_written(AdapterState& state, std::size_t address) { state.written[address >> STRETCH_SHIFT] = 1; }
 
 // A register's four plane bits spread to whole bytes of an interleaved word.
 constexpr std::array<std::uint32_t, 16> spread_planes() {

@@ -76,40 +76,50 @@ int only_plane(std::uint32_t planes) {
 }
 
 // One row from the words of its addresses. Only addresses that hold lit
-// pixels are decoded: the row's pixels are index 0 elsewhere already.
+// pixels are decoded: the row's pixels are index 0 elsewhere already. The
+// extent comes from the first and last of them.
 void decode_row(const std::uint32_t* words, int width, std::uint8_t* row, RowExtent& extent, RowFindings& found) {
     const auto whole = static_cast<std::size_t>(width / PIXELS_PER_ADDRESS);
     const int rest = width % PIXELS_PER_ADDRESS;
-    // Most rows of a frame are blank: one look over all their words.
     std::uint32_t any = 0;
-    for (std::size_t b = 0; b < whole; ++b) any |= words[b];
-    const std::uint32_t last = rest == 0 ? 0 : words[whole] & PLANE_BYTES_FROM_LEFT[rest];
-    any |= last;
-    if (any == 0) {
-        found.background = true;
+    std::size_t first = 0, last = 0, lit = 0;
+    auto decode = [&](std::uint32_t planes, std::size_t b, std::size_t count) {
+        any |= planes;
+        if (lit++ == 0) first = b;
+        last = b;
+        const std::uint64_t eight = eight_pixels(planes);
+        std::memcpy(row + PIXELS_PER_ADDRESS * b, &eight, count);
+        const std::uint64_t past_end = count == PIXELS_PER_ADDRESS ? 0 : ~std::uint64_t{0} << (8 * count);
+        if (!found.background) found.background = has_zero_byte(eight | past_end);
+    };
+    for (std::size_t b = 0; b < whole; ++b)
+        if (const std::uint32_t planes = words[b]) decode(planes, b, PIXELS_PER_ADDRESS);
+    // The last address of a row may hold pixels past its end.
+    const std::uint32_t last_word = rest == 0 ? 0 : words[whole] & PLANE_BYTES_FROM_LEFT[rest];
+    if (last_word != 0) decode(last_word, whole, static_cast<std::size_t>(rest));
+    // An address with no lit pixel shows eight of the background.
+    if (lit < whole + (rest == 0 ? 0 : 1)) found.background = true;
+    if (any == 0) return;
+    auto word = [&](std::size_t b) { return b < whole ? words[b] : last_word; };
+    extent.begin = static_cast<int>(PIXELS_PER_ADDRESS * first) + std::countr_zero(eight_pixels(word(first))) / 8;
+    extent.end = static_cast<int>(PIXELS_PER_ADDRESS * (last + 1)) - std::countl_zero(eight_pixels(word(last))) / 8;
+    // When a single plane holds the row's lit pixels they all show its
+    // index; otherwise each lit address is looked at again.
+    const int plane = only_plane(any);
+    if (plane >= 0) {
+        found.indices |= 1u << (1u << plane);
         return;
     }
-    // When a single plane holds the row's lit pixels they all show its index.
-    const int plane = only_plane(any);
-    if (plane >= 0) found.indices |= 1u << (1u << plane);
-    auto decode = [&](std::uint32_t planes, std::size_t b, std::size_t count) {
-        const std::uint64_t eight = eight_pixels(planes);
-        const std::uint64_t past_end = count == PIXELS_PER_ADDRESS ? 0 : ~std::uint64_t{0} << (8 * count);
-        std::memcpy(row + PIXELS_PER_ADDRESS * b, &eight, count);
-        if (!found.background) found.background = has_zero_byte(eight | past_end);
-        if (plane < 0) found.indices |= lit_indices(planes, eight);
-        const auto at = static_cast<int>(PIXELS_PER_ADDRESS * b);
-        if (extent.empty()) extent.begin = at + std::countr_zero(eight) / 8;
-        extent.end = at + PIXELS_PER_ADDRESS - std::countl_zero(eight) / 8;
-    };
-    for (std::size_t b = 0; b < whole; ++b) {
-        if (words[b] == 0) found.background = true;
-        else decode(words[b], b, PIXELS_PER_ADDRESS);
-    }
-    // The last address of a row may hold pixels past its end.
-    if (rest == 0) return;
-    if (last == 0) found.background = true;
-    else decode(last, whole, static_cast<std::size_t>(rest));
+    for (std::size_t b = first; b <= last; ++b)
+        if (const std::uint32_t planes = word(b)) found.indices |= lit_indices(planes, eight_pixels(planes));
+}
+
+// Whether anything may have been written to the planes from address `begin`
+// up to `end` since they were last zeroed.
+bool written_between(const AdapterState& s, std::size_t begin, std::size_t end) {
+    for (std::size_t stretch = begin >> STRETCH_SHIFT; stretch <= (end - 1) >> STRETCH_SHIFT; ++stretch)
+        if (s.written[stretch]) return true;
+    return false;
 }
 
 // Decodes each row from its addresses, first clearing what the capture
@@ -129,6 +139,11 @@ void decode_planar(const AdapterState& s, Screen& out) {
         // A line past the end of a small card's memory wraps around.
         const std::size_t line = static_cast<std::size_t>(y) * m.bytes_per_line;
         const std::uint32_t* words = s.planes.data() + line;
+        if (line + addresses <= s.planes.size() && !written_between(s, line, line + addresses)) {
+            // Nothing was written to the row since it was last zeroed: all index 0.
+            found.background = true;
+            continue;
+        }
         if (line + addresses > s.planes.size()) {
             wrapped.resize(addresses);
             for (std::size_t b = 0; b < addresses; ++b) wrapped[b] = s.planes[(line + b) & plane_mask];

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace pc {
 
@@ -26,6 +27,21 @@ void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
 // the x86 OR instruction with a memory operand does: on EGA/VGA the read
 // loads the latches before the write.
 void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+
+// One byte of display memory a line draws on EGA/VGA: its offset, and the
+// bits of it the line sets, which the graphics controller's bit mask picks.
+struct MaskedByte {
+    std::uint16_t offset;
+    std::uint8_t bits;
+};
+
+// The bytes of one or more lines in one call, as a driver's inner loop
+// writes them: for each in turn, its bits are written to I/O port
+// `mask_port` (the graphics controller's data port, its index on the bit
+// mask) unless the byte before wrote the same, then the byte at
+// segment:offset is ORed with 0xFF as orb does. The same as those outportb
+// and orb calls, one by one.
+void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<const MaskedByte> bytes);
 
 // Writes the same byte to count consecutive bytes, as a string store would.
 void fillb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value, std::uint32_t count);

@@ -5,6 +5,7 @@
 #include <array>
 #include <random>
 #include <span>
+#include <vector>
 
 #include "adapter.h"
 #include "machine.h"
@@ -91,9 +92,11 @@ std::vector<std::uint8_t> read_back(int width, int height, int bytes_per_line) {
 }
 
 // Random bytes in random planes, sparse or dense, in every planar mode (the
-// 64 KB EGA's 640 x 350 wraps around its memory), captured again and again
-// into the same screen: the pixels, the indices in use and the extents are
-// always those of the memory now.
+// 64 KB EGA's 640 x 350 wraps around its memory), written one by one or as
+// lines' bytes, between clears of all or part of the memory, through all or
+// some planes, to zeros or not, captured again and again into the same
+// screen: the pixels, the indices in use and the extents are always those
+// of the memory now, rows nobody drew since a clear included.
 TEST_P(PlanarMemory, CapturesIntoAKeptScreenAgreeWithTheMemory) {
     const PlanarCase c = GetParam();
     pc::install_adapter(c.adapter);
@@ -101,11 +104,35 @@ TEST_P(PlanarMemory, CapturesIntoAKeptScreenAgreeWithTheMemory) {
     pc::int10h(r);
     std::mt19937 random(7);
     pc::Screen kept;
-    constexpr int CLEAR = -1;
-    for (const int writes : {0, 3, 40, 2000, CLEAR, 1, 30000, CLEAR, 5}) {
-        if (writes == CLEAR) {
-            map_mask(0x0F);
+    constexpr int CLEAR = -1, CLEAR_SOME_PLANES = -2, FILL_PART = -3, FILL_INK = -4, LINES = -5;
+    const auto screen_bytes = static_cast<std::uint32_t>(c.bytes_per_line * c.height);
+    for (const int writes : {0, 3, 40, 2000, CLEAR, 1, 30000, CLEAR, 5, LINES, CLEAR_SOME_PLANES, LINES, CLEAR, FILL_PART,
+                             CLEAR, FILL_INK, 7, CLEAR, LINES, 0}) {
+        if (writes == CLEAR || writes == CLEAR_SOME_PLANES) {
+            map_mask(writes == CLEAR ? 0x0F : 0x05);
             pc::fillb(0xA000, 0, 0, 0x10000);
+        }
+        if (writes == FILL_PART || writes == FILL_INK) {
+            map_mask(0x0F);
+            const auto first = static_cast<std::uint16_t>(random() % screen_bytes);
+            pc::fillb(0xA000, first, writes == FILL_INK ? 0x3C : 0, 1 + random() % (screen_bytes - first));
+        }
+        if (writes == LINES) {
+            // Set/reset on every plane, a colour, the bit mask per byte.
+            pc::outportb(0x3CE, 0);
+            pc::outportb(0x3CF, static_cast<std::uint8_t>(1 + random() % 15));
+            pc::outportb(0x3CE, 1);
+            pc::outportb(0x3CF, 0x0F);
+            pc::outportb(0x3CE, 8);
+            for (int line = 0; line < 50; ++line) {
+                std::vector<pc::MaskedByte> bytes(random() % 40);
+                for (pc::MaskedByte& b : bytes)
+                    b = {static_cast<std::uint16_t>(random() % screen_bytes), static_cast<std::uint8_t>(1u << random() % 8)};
+                pc::or_masked_bytes(0x3CF, 0xA000, bytes);
+            }
+            pc::outportb(0x3CF, 0xFF);
+            pc::outportb(0x3CE, 1);
+            pc::outportb(0x3CF, 0);
         }
         for (int i = 0; i < writes; ++i) {
             map_mask(static_cast<std::uint8_t>(random() % 16));
@@ -186,7 +213,7 @@ TEST(PlanarMemory, RandomAccessesDoWhatThePlainCardDoes) {
     for (int step = 0; step < 4000; ++step) {
         const auto at = static_cast<std::uint16_t>(random() % 64);
         const auto value = static_cast<std::uint8_t>(random());
-        switch (random() % 9) {
+        switch (random() % 10) {
         case 0: map_mask(plain.map_mask = static_cast<std::uint8_t>(random() % 16)); break;
         case 1: controller(0, plain.set_reset = static_cast<std::uint8_t>(random() % 16)); break;
         case 2: controller(1, plain.enable_set_reset = static_cast<std::uint8_t>(random() % 4 ? 0 : random() % 16)); break;
@@ -198,6 +225,21 @@ TEST(PlanarMemory, RandomAccessesDoWhatThePlainCardDoes) {
             pc::orb(0xA000, at, value);
             plain.write(at, static_cast<std::uint8_t>(plain.read(at) | value));
             break;
+        case 8: {
+            // A line's bytes through the bit mask, or through another
+            // register the controller's index happens to be on.
+            const std::uint8_t index = random() % 3 ? 8 : 4;
+            pc::outportb(0x3CE, index);
+            std::vector<pc::MaskedByte> bytes(random() % 12);
+            for (pc::MaskedByte& b : bytes) {
+                b = {static_cast<std::uint16_t>(random() % 64), static_cast<std::uint8_t>(random() % 2 ? 0x80 >> random() % 8 : random())};
+                if (index == 8) plain.bit_mask = b.bits;
+                else plain.read_map = b.bits & 3;
+                plain.write(b.offset, static_cast<std::uint8_t>(plain.read(b.offset) | 0xFF));
+            }
+            pc::or_masked_bytes(0x3CF, 0xA000, bytes);
+            break;
+        }
         default: {
             const std::uint32_t count = random() % 2 ? SCREEN_BYTES : random() % 100;
             const std::uint16_t first = count == SCREEN_BYTES ? 0 : at;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "adapter.h"
 #include "machine.h"
@@ -12,6 +13,7 @@
 #include "graphics_start.h"
 #include "graphics.h"
 #include "runtime.h"
+#include "saying_table.h"
 #include "screen.h"
 #include "screen_ink.h"
 #include "split_saying.h"
@@ -97,6 +99,45 @@ TEST_F(DrawSaying, LinesAreOnePitchApartAroundTheMiddleRow) {
     const int size = pitch / 15;
     static constexpr int H[] = {31, 18, 20, 23, 31, 41, 51, 62, 77, 93, 124};
     EXPECT_EQ(bands[1].bottom, 239 + H[size] / 2);
+}
+
+// The screen from the card's memory, a plane at a time through the read
+// map and a byte at a time: every row, drawn or not.
+std::vector<std::uint8_t> read_back(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    const int bytes_per_line = width / 8;
+    for (int plane = 0; plane < 4; ++plane) {
+        pc::outportb(0x3CE, 4);
+        pc::outportb(0x3CF, static_cast<std::uint8_t>(plane));
+        for (int at = 0; at < bytes_per_line * height; ++at) {
+            const std::uint8_t byte = pc::peekb(0xA000, static_cast<std::uint16_t>(at));
+            for (int bit = 0; bit < 8; ++bit)
+                if (byte & (0x80 >> bit)) pixels[static_cast<std::size_t>(at) * 8 + bit] |= 1 << plane;
+        }
+    }
+    pc::outportb(0x3CF, 0);
+    return pixels;
+}
+
+// Every saying in turn on each card with planes, captured into one kept
+// screen as a host does: the capture, which looks only at rows drawn since
+// the clear, is the whole memory read back, pixel for pixel.
+TEST(EverySaying, CapturesAsTheCardsMemoryReadsBack) {
+    for (const pc::AdapterKind adapter : {pc::AdapterKind::vga, pc::AdapterKind::ega, pc::AdapterKind::ega64,
+                                         pc::AdapterKind::ega_mono}) {
+        ASSERT_GE(start_graphics(adapter, egavga_driver_image()), 0);
+        line_buffer buffer{};
+        pc::Screen kept;
+        for (int index = 0; index < SAYING_COUNT; ++index) {
+            line_node* head = nullptr;
+            std::int16_t count = 0;
+            split_saying(saying_table[index], &head, &count, buffer);
+            draw_saying(head, count);
+            pc::capture_screen(kept);
+            ASSERT_EQ(kept.pixels, read_back(kept.width, kept.height)) << "saying " << index;
+        }
+        restorecrtmode();
+    }
 }
 
 }  // namespace
