@@ -34,9 +34,11 @@ std::string encode(Form form, const term::Terminal& terminal, int frame) {
                                  {1 + frame % 2, frame ? 2 - frame % 2 : 0}, scratch);
     case Form::sixel: return term::sixel_frame(screen, pixels, scratch);
     case Form::blocks_direct:
-        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct);
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct, scratch);
     case Form::blocks_256:
-        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::xterm256);
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::xterm256, scratch);
+    case Form::braille:
+        return term::blocks_frame(screen, terminal, cells, term::GlyphSet::braille, term::ColourDepth::direct, scratch);
     }
     return {};
 }
@@ -47,7 +49,7 @@ void start_graphics(bool video7) { ::start_graphics(pc::AdapterKind::vga, video7
 
 void stop_graphics() { restorecrtmode(); }
 
-std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame) {
+std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame, std::uint64_t* digest) {
     static line_buffer buffer{};
     line_node* head = nullptr;
     std::int16_t count = 0;
@@ -55,7 +57,11 @@ std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int 
     draw_saying(head, count);
     if (form == Form::unseen) return 0;
     pc::capture_screen(screen);
-    return encode(form, terminal, frame).size();
+    const std::string bytes = encode(form, terminal, frame);
+    // FNV-1a over the frames, in order.
+    if (digest)
+        for (const char c : bytes) *digest = (*digest ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    return bytes.size();
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "placement.h"
@@ -18,6 +19,7 @@ enum class Form {
     sixel,
     blocks_direct,  // sextants in 24-bit colour
     blocks_256,     // sextants in the 256-colour palette
+    braille,        // braille dots in 24-bit colour
 };
 
 struct FormName {
@@ -25,12 +27,13 @@ struct FormName {
     Form form;
 };
 
-inline constexpr std::array<FormName, 6> FORMS{{{"unseen", Form::unseen},
+inline constexpr std::array<FormName, 7> FORMS{{{"unseen", Form::unseen},
                                                 {"capture", Form::capture},
                                                 {"kitty", Form::kitty},
                                                 {"sixel", Form::sixel},
                                                 {"blocks24", Form::blocks_direct},
-                                                {"blocks256", Form::blocks_256}}};
+                                                {"blocks256", Form::blocks_256},
+                                                {"braille", Form::braille}}};
 
 // Graphics on the emulated VGA in the standard edition's 640 x 480 mode or
 // the Video Seven edition's 800 x 600, and back to text.
@@ -39,7 +42,8 @@ void stop_graphics();
 
 // Draws saying `index` and, unless `form` is unseen, reads the screen back
 // and, unless it is capture, encodes it as frame number `frame` of a run;
-// gives the bytes for the terminal.
-std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame);
+// gives the bytes for the terminal. With `digest`, the frame's bytes are
+// folded into it, so two builds can be shown to write the same frames.
+std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame, std::uint64_t* digest = nullptr);
 
 }  // namespace bench

@@ -1,9 +1,11 @@
-// keystroke_count [--video7] FORM COLUMNSxROWS[@WIDTHxHEIGHT]: every one of
-// the 95 sayings once, in table order, as a keystroke of the given form on a
-// terminal of that many cells of that many pixels (8 x 16 unless given);
-// prints the bytes written. Run under callgrind with
+// keystroke_count [--video7] [--digest] FORM COLUMNSxROWS[@WIDTHxHEIGHT]:
+// every one of the 95 sayings once, in table order, as a keystroke of the
+// given form on a terminal of that many cells of that many pixels (8 x 16
+// unless given); prints the bytes written and, with --digest, a digest of
+// them, which stays the same while the frames do. Run under callgrind with
 // --toggle-collect='*run_all_sayings*' it gives the instructions of the
 // keystrokes alone, a figure that does not drift with the machine's load.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -13,13 +15,13 @@
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: keystroke_count [--video7] unseen|capture|kitty|sixel|blocks24|blocks256 COLUMNSxROWS[@WIDTHxHEIGHT]\n";
+constexpr const char* USAGE = "usage: keystroke_count [--video7] [--digest] "
+                            "unseen|capture|kitty|sixel|blocks24|blocks256|braille COLUMNSxROWS[@WIDTHxHEIGHT]\n";
 
 // Not inlined, so callgrind can count it by name.
-[[gnu::noinline]] std::size_t run_all_sayings(bench::Form form, const term::Terminal& terminal) {
+[[gnu::noinline]] std::size_t run_all_sayings(bench::Form form, const term::Terminal& terminal, std::uint64_t* digest) {
     std::size_t bytes = 0;
-    for (int index = 0; index < SAYING_COUNT; ++index) bytes += bench::keystroke(index, form, terminal, index);
+    for (int index = 0; index < SAYING_COUNT; ++index) bytes += bench::keystroke(index, form, terminal, index, digest);
     return bytes;
 }
 
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     int at = 1;
     const bool video7 = at < argc && std::strcmp(argv[at], "--video7") == 0;
     if (video7) ++at;
+    const bool digesting = at < argc && std::strcmp(argv[at], "--digest") == 0;
+    if (digesting) ++at;
     if (argc - at != 2) return std::fputs(USAGE, stderr), 2;
     const bench::FormName* form = nullptr;
     for (const bench::FormName& f : bench::FORMS)
@@ -39,8 +43,10 @@ int main(int argc, char** argv) {
                           : 0;
     if (read != 2 && read != 4) return std::fputs(USAGE, stderr), 2;
     bench::start_graphics(video7);
-    const std::size_t bytes = run_all_sayings(form->form, terminal);
+    std::uint64_t digest = 0xCBF29CE484222325;
+    const std::size_t bytes = run_all_sayings(form->form, terminal, digesting ? &digest : nullptr);
     bench::stop_graphics();
     std::printf("%zu\n", bytes);
+    if (digesting) std::printf("%016llx\n", static_cast<unsigned long long>(digest));
     return 0;
 }

@@ -311,5 +311,45 @@ TEST(NoColor, Sayings7StillRuns) {
     EXPECT_TRUE(ends_on_esc(session));
 }
 
+// A frame after the first at one shape covers the last by itself: it
+// erases nothing, and before the picture come only the frame's start, the
+// colours and the cursor's move; once the terminal's shape changes, the
+// cells around the picture are erased again.
+class LaterFrames : public testing::TestWithParam<Persona> {};
+
+TEST_P(LaterFrames, SendNothingBeforeThePictureButColoursAndTheCursor) {
+    PtySession session(sized(GetParam(), 100, 31));
+    const auto picture_start = [](std::string_view frame) { return std::min(frame.find("\x1bP"), frame.find("\x1b_G")); };
+    const auto key_shown = [&] {
+        const int frames = session.frames();
+        session.send("a");
+        return session.wait_for_frames(frames + 1) && session.wait_until_idle();
+    };
+    ASSERT_TRUE(session.wait_for_frames(1) && session.wait_until_idle());
+    for (int key = 0; key < 2; ++key) {
+        ASSERT_TRUE(key_shown());
+        const std::string_view frame = last_frame(session.output());
+        const std::size_t picture = picture_start(frame);
+        ASSERT_NE(picture, std::string_view::npos);
+        std::string_view before = frame.substr(0, picture);
+        ASSERT_TRUE(before.starts_with(FRAME_START));
+        before.remove_prefix(FRAME_START.size());
+        // The colours (one SGR) and one cursor move.
+        const std::size_t colours_end = before.find('m');
+        ASSERT_NE(colours_end, std::string_view::npos) << before;
+        before.remove_prefix(colours_end + 1);
+        EXPECT_TRUE(before.starts_with("\x1b[") && before.ends_with("H") && before.find('\x1b', 1) == std::string_view::npos)
+            << before;
+        EXPECT_EQ(frame.find("\x1b[2K"), std::string_view::npos);
+    }
+    const int frames = session.frames();
+    const std::size_t from = session.output().size();
+    session.resize(90, 31);
+    ASSERT_TRUE(session.wait_for_frames(frames + 1) && session.wait_until_idle());
+    EXPECT_NE(session.output().find("\x1b[2K", from), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Personas, LaterFrames, testing::Values(Persona::xterm_sixel, Persona::kitty));
+
 }  // namespace
 }  // namespace e2e

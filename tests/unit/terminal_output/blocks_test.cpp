@@ -8,6 +8,7 @@
 
 #include "ink_check.h"
 #include "coverage.h"
+#include "legibility.h"
 #include "picture.h"
 #include "sample_screen.h"
 
@@ -213,6 +214,78 @@ TEST(Blocks, NoPlacementStillErasesEveryRow) {
                                     ColourDepth::ansi16)), "");
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column) EXPECT_EQ(term.at(column, row).glyph, U' ');
+}
+
+// The host keeps the encoders' memory from frame to frame, through resizes
+// and new screens: each frame is the one a fresh start gives.
+TEST(Blocks, MemoryKeptFromEarlierFramesChangesNoFrame) {
+    struct Step {
+        pc::Screen screen;
+        Terminal terminal;
+        GlyphSet glyphs;
+    };
+    const std::vector<Step> steps{
+        {sample::saying_screen(640, 480), {200, 60, 8, 16}, GlyphSet::braille},
+        {sample::random_screen(640, 480, 5), {200, 60, 8, 16}, GlyphSet::braille},
+        {sample::saying_screen(640, 480), {80, 24, 8, 16}, GlyphSet::sextants},
+        {sample::random_screen(800, 600, 9), {400, 120, 8, 16}, GlyphSet::quadrants},
+        {sample::black_screen(640, 480), {400, 120, 8, 16}, GlyphSet::quadrants},
+        {sample::random_screen(320, 200, 2, true), {123, 45, 8, 16}, GlyphSet::half_blocks},
+        {sample::saying_screen(640, 480), {123, 45, 8, 16}, GlyphSet::half_blocks},
+    };
+    EncoderScratch scratch;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Step& s = steps[i];
+        const Placement place = place_picture(s.terminal, Surface::cells);
+        EXPECT_EQ(blocks_frame(s.screen, s.terminal, place, s.glyphs, ColourDepth::direct, scratch),
+                  blocks_frame(s.screen, s.terminal, place, s.glyphs, ColourDepth::direct));
+    }
+}
+
+// Over many colours, a lit cell shows the colour most of its lit sub-cells
+// show, the first of them to lead on a tie.
+// Stripes of three colours a few pixels wide, crossing: cells of mixed ink.
+pc::Screen striped_screen(int width, int height) {
+    pc::Screen screen = sample::black_screen(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((x + y) % 3 != 0) screen.pixels[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(1 + (x / 2 + y / 3) % 3 * 5);
+    pc::summarise_pixels(screen);
+    return screen;
+}
+
+TEST(Blocks, ACellShowsTheColourOfMostOfItsLitSubCells) {
+    for (const unsigned seed : {0u, 1u, 4u, 8u, 13u})
+        for (const GlyphSet set : {GlyphSet::half_blocks, GlyphSet::quadrants, GlyphSet::sextants, GlyphSet::braille})
+            for (const Terminal terminal : {Terminal{200, 60, 8, 16}, Terminal{57, 31, 0, 0}}) {
+                SCOPED_TRACE(std::to_string(seed) + " set " + std::to_string(static_cast<int>(set)) + " on " +
+                             std::to_string(terminal.size.columns));
+                const pc::Screen screen = seed == 0 ? striped_screen(640, 480) : sample::random_screen(640, 480, seed);
+                const Placement place = place_picture(terminal, Surface::cells);
+                Replay term(terminal.size.columns, terminal.size.rows);
+                ASSERT_EQ(term.run(blocks_frame(screen, terminal, place, set, ColourDepth::direct)), "");
+                const CellShape shape = cell_shape(set);
+                const Picture sub = cover_sub_cells(screen, place.cells.columns * shape.columns, place.cells.rows * shape.rows);
+                const double floor = set == GlyphSet::braille ? THIN_FLOOR : SOLID_FLOOR;
+                for (int row = 0; row < place.cells.rows; ++row)
+                    for (int column = 0; column < place.cells.columns; ++column) {
+                        std::array<int, 16> count{};
+                        int best = 0, colour = -1;
+                        for (int i = 0; i < shape.count(); ++i) {
+                            const int index = sub.at(column * shape.columns + i % shape.columns, row * shape.rows + i / shape.columns);
+                            if (index != 0 && ++count[static_cast<std::size_t>(index)] > best) {
+                                best = count[static_cast<std::size_t>(index)];
+                                colour = index;
+                            }
+                        }
+                        if (colour < 0) continue;
+                        const std::string sgr = foreground(screen.palette[static_cast<std::size_t>(colour)], ColourDepth::direct,
+                                                           BrightAs::bright_colour, floor);
+                        ASSERT_EQ(term.at(place.column + column, place.row + row).foreground, sgr.substr(2, sgr.size() - 3))
+                            << column << "," << row;
+                    }
+            }
 }
 
 class BlockSizes : public ::testing::TestWithParam<GlyphSet> {};

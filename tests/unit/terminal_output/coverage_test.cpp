@@ -1,6 +1,9 @@
 #include "coverage.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -76,6 +79,51 @@ TEST(CoverSubCells, GrowingRepeatsTheNearestPixel) {
     const Picture p = cover_sub_cells(s, 4, 4);
     EXPECT_EQ(p.pixels, (std::vector<std::uint8_t>{1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 4, 4, 0, 0, 4, 4}));
     EXPECT_EQ(p.palette, s.palette);
+}
+
+// The cover as its definition reads, sub-cell by sub-cell: the ink under
+// each, against a one-pixel stroke across its shorter side.
+Picture plain_cover(const pc::Screen& screen, int width, int height) {
+    Picture out;
+    out.width = width;
+    out.height = height;
+    out.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    const std::array<bool, 16> ink = ink_indices(screen.palette);
+    const std::vector<Span> columns = source_spans(screen.width, width);
+    const std::vector<Span> rows = source_spans(screen.height, height);
+    for (int ty = 0; ty < height; ++ty)
+        for (int tx = 0; tx < width; ++tx) {
+            const Span xs = columns[static_cast<std::size_t>(tx)], ys = rows[static_cast<std::size_t>(ty)];
+            int count = 0;
+            for (int y = ys.begin; y < ys.end; ++y)
+                for (int x = xs.begin; x < xs.end; ++x)
+                    count += ink[screen.pixels[static_cast<std::size_t>(y) * screen.width + x] & 0x0F];
+            const int across = std::min(xs.end - xs.begin, ys.end - ys.begin);
+            if (count > 0 && count * 4 >= across * 3)
+                out.pixels[static_cast<std::size_t>(ty) * width + tx] = most_common_ink(screen, ink, xs, ys);
+        }
+    return out;
+}
+
+struct CoverCase {
+    const char* name;
+    pc::Screen screen;
+};
+
+TEST(CoverSubCells, GivesWhatEachSubCellCountedAloneGives) {
+    const std::vector<CoverCase> screens{
+        {"a saying in one colour", sample::saying_screen(640, 480)},
+        {"a saying on a screen of odd size", sample::saying_screen(333, 217)},
+        {"lines of many colours", sample::random_screen(640, 480, 7)},
+        {"lines of many colours, again", sample::random_screen(800, 600, 11)},
+        {"a background that is ink", sample::random_screen(320, 200, 3, true)},
+    };
+    const std::vector<std::pair<int, int>> grids{{400, 180}, {800, 360}, {160, 96}, {81, 37}, {1280, 960}, {7, 5}};
+    for (const CoverCase& c : screens)
+        for (const auto& [width, height] : grids) {
+            SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(width) + " x " + std::to_string(height));
+            EXPECT_EQ(cover_sub_cells(c.screen, width, height).pixels, plain_cover(c.screen, width, height).pixels);
+        }
 }
 
 TEST(CoverSubCells, NothingToCoverGivesAnEmptyPicture) {

@@ -54,5 +54,17 @@ TEST(Utf8, EncodesEveryLength) {
     EXPECT_EQ(out, "A\xC3\xA9\xE2\x96\x88\xF0\x9F\xAC\x80");
 }
 
+TEST(GlyphsUtf8, EveryMaskOfEverySetIsItsGlyphInUtf8) {
+    for (const GlyphSet set : {GlyphSet::half_blocks, GlyphSet::quadrants, GlyphSet::sextants, GlyphSet::braille}) {
+        const auto table = glyphs_utf8(set);
+        ASSERT_EQ(table.size(), 1u << cell_shape(set).count());
+        for (unsigned mask = 0; mask < table.size(); ++mask) {
+            std::string expected;
+            append_utf8(expected, glyph(set, mask));
+            EXPECT_EQ(table[mask].view(), expected) << static_cast<int>(set) << " " << mask;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace term

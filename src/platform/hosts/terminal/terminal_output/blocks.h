@@ -8,6 +8,7 @@
 #include <string>
 
 #include "colour.h"
+#include "encoder_scratch.h"
 #include "glyphs.h"
 #include "placement.h"
 #include "screen.h"
@@ -16,5 +17,8 @@ namespace term {
 
 std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, const Placement& placement,
                          GlyphSet glyphs, ColourDepth depth);
+// The same, working in `scratch`'s memory.
+std::string blocks_frame(const pc::Screen& screen, const Terminal& terminal, const Placement& placement,
+                         GlyphSet glyphs, ColourDepth depth, EncoderScratch& scratch);
 
 }  // namespace term

@@ -23,4 +23,8 @@ namespace term {
 // sub-cell shows the pixel it lies in.
 Picture cover_sub_cells(const pc::Screen& screen, int width, int height);
 
+// The same into `into`, reusing its memory, with the extent of each row's
+// lit sub-cells: `into` is new or as an earlier cover left it.
+void cover_sub_cells(const pc::Screen& screen, int width, int height, Picture& into);
+
 }  // namespace term

@@ -14,7 +14,10 @@ namespace {
 // for about a seventh more bytes.
 constexpr int LEVEL = 3;
 constexpr int WINDOW_BITS = 15;
-constexpr int MEMORY_LEVEL = 8;
+// A quarter of the default's hash table: at twice the screen's size it
+// takes a tenth fewer instructions for as many bytes, and each frame
+// clears less of it.
+constexpr int MEMORY_LEVEL = 6;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // next: once it has grown to the frames' size, a frame allocates no more.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@ namespace term {
 struct EncoderScratch {
     Picture pooled;                    // the screen resampled to the image's size
     Picture padded;                    // kitty: the image on the background of its cells
+    Picture sub_cells;                 // blocks: the lit sub-cells of the character cells
     pc::Screen grey;                   // the screen without colour
     std::vector<int> image_rows;       // sixel: the source row of each image row
     std::vector<int> image_columns;    // sixel: the first image column of each source column
+    std::array<int, 4> image_tables_for{}; // sixel: the source's and the image's sizes the two tables are for
     std::vector<std::uint8_t> band;    // sixel: the sixels of one band
     std::vector<RowExtent> whole_rows; // sixel: every row, when the background is ink
     std::vector<std::uint8_t> rows;    // PNG: the filtered rows

@@ -4,7 +4,7 @@
 
 namespace term {
 
-void append_number(std::string& out, int value) {
+void append_long_number(std::string& out, int value) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);

@@ -61,7 +61,7 @@ std::string frame_content(const pc::Screen& screen, const Terminal& terminal, co
     switch (presentation.protocol) {
         case Protocol::blocks: {
             const Placement cells = place_picture(terminal, Surface::cells);
-            return blocks_frame(screen, terminal, cells, presentation.glyphs, depth);
+            return blocks_frame(screen, terminal, cells, presentation.glyphs, depth, scratch);
         }
         case Protocol::text: return text_frame(screen, terminal, depth);
         case Protocol::kitty:

@@ -1,5 +1,6 @@
 #include "glyphs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace term {
@@ -86,6 +87,26 @@ void append_utf8(std::string& out, char32_t code) {
         out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+std::span<const Utf8> glyphs_utf8(GlyphSet set) {
+    constexpr std::size_t MOST_MASKS = 1u << 8;
+    using Table = std::array<Utf8, MOST_MASKS>;
+    static const std::array<Table, 4> tables = [] {
+        std::array<Table, 4> made{};
+        for (const GlyphSet s : {GlyphSet::half_blocks, GlyphSet::quadrants, GlyphSet::sextants, GlyphSet::braille}) {
+            Table& table = made[static_cast<std::size_t>(s)];
+            for (unsigned mask = 0; mask < (1u << cell_shape(s).count()); ++mask) {
+                std::string bytes;
+                append_utf8(bytes, glyph(s, mask));
+                Utf8& utf8 = table[mask];
+                std::copy(bytes.begin(), bytes.end(), utf8.bytes.begin());
+                utf8.size = static_cast<std::uint8_t>(bytes.size());
+            }
+        }
+        return made;
+    }();
+    return std::span(tables[static_cast<std::size_t>(set)]).first(1u << cell_shape(set).count());
 }
 
 }  // namespace term

@@ -2,7 +2,11 @@
 // character that shows each pattern of lit sub-pixels.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace term {
 
@@ -26,5 +30,16 @@ CellShape cell_shape(GlyphSet set);
 char32_t glyph(GlyphSet set, unsigned mask);
 
 void append_utf8(std::string& out, char32_t code);
+
+// A character in UTF-8.
+struct Utf8 {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+    std::string_view view() const { return {bytes.data(), size}; }
+};
+
+// The UTF-8 of glyph(set, mask) for every mask of the set's cell, by mask:
+// made once, for frames that write a glyph per cell.
+std::span<const Utf8> glyphs_utf8(GlyphSet set);
 
 }  // namespace term

@@ -178,10 +178,6 @@ ImageView image_of(const Picture& picture) {
     return {picture.width, picture.height, picture.pixels.data(), &picture.palette, picture.indices, picture.extents.data()};
 }
 
-namespace {
-
-// `into` made `width` x `height` with every pixel index 0, keeping its
-// memory: only what its extents say was drawn is cleared.
 void clear_picture(int width, int height, Picture& into) {
     const std::size_t size = static_cast<std::size_t>(width) * height;
     if (into.width != width || into.height != height || into.pixels.size() != size) {
@@ -198,7 +194,6 @@ void clear_picture(int width, int height, Picture& into) {
     }
 }
 
-}  // namespace
 
 void scale_screen(const pc::Screen& screen, int scale, int height, Picture& into) {
     check_summary(screen);

@@ -74,6 +74,10 @@ Picture pool_screen(const pc::Screen& screen, int width, int height);
 // pooling left it.
 void pool_screen(const pc::Screen& screen, int width, int height, Picture& into);
 
+// `into` made `width` x `height` with every pixel index 0, keeping its
+// memory: only what its extents say was drawn is cleared.
+void clear_picture(int width, int height, Picture& into);
+
 // `screen` grown by the program, nearest neighbour: each pixel `scale`
 // pixels across, and `height` rows, row y showing the screen row
 // host::source_row gives (4:3 for the screens of fewer lines), into `into`

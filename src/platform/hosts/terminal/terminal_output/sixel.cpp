@@ -82,6 +82,10 @@ struct Source {
 Source nearest_source(const ImageView& image, int image_width, int image_height, EncoderScratch& scratch) {
     std::vector<int>& row_of = scratch.image_rows;
     std::vector<int>& first_column = scratch.image_columns;
+    // The tables stay as they are while the sizes do.
+    const std::array<int, 4> sizes{image.width, image.height, image_width, image_height};
+    if (scratch.image_tables_for == sizes) return {image, row_of, first_column};
+    scratch.image_tables_for = sizes;
     row_of.resize(static_cast<std::size_t>(image_height));
     first_column.resize(static_cast<std::size_t>(image.width) + 1);
     for (int t = 0; t < image_height; ++t) row_of[static_cast<std::size_t>(t)] = host::source_row(t, image.height, image_height);
