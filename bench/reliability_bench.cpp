@@ -177,7 +177,7 @@ void many_at_once(const std::string& program) {
         s.rows = 60;
         s.pixel_width = 1600;
         s.pixel_height = 960;
-        Copy copy{std::make_unique<e2e::PtySession>(s)};
+        Copy copy{std::make_unique<e2e::PtySession>(s), 0, {}};
         if (!copy.session->wait_for_output(FRAME_END)) return print("many_at_once_failed", 1, "");
         copy.before = copy.session->output().size();
         copy.session->stop_reading();
