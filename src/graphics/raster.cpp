@@ -122,10 +122,6 @@ private:
     const std::uint8_t pattern_;
 };
 
-// Where a line starts: at a new point, or where the line before it ended,
-// a pixel drawn already.
-enum class line_start { new_point, drawn_point };
-
 // A line's pixels, clipped to the screen, written a byte at a time: pixels
 // that follow one another in the same byte go in one read and one write,
 // as a driver's inner loop does.
@@ -209,26 +205,14 @@ void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool
     }
 }
 
-void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
-    const bool planar = mode.layout == memory_layout::planar;
-    const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
-                        static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
-    if (planar && inside) {
-        const int dx = x0 <= x1 ? x1 - x0 : x0 - x1;
-        const int dy = y0 <= y1 ? y0 - y1 : y1 - y0;
-        // A line writes a byte at most for each of its pixels.
-        if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(dx, -dy) + 1))) {
-            planar_run bytes(mode, room);
-            if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, dx, dy, y0 < y1, start);
-            else trace_inside_planar<-1>(bytes, x0, y0, dx, dy, y0 < y1, start);
-            gathered.taken(bytes.end());
-            return;
-        }
-    }
+// A line that may leave the screen, or on packed memory: each pixel is
+// placed as it comes. Kept apart from the lines wholly on the planar
+// screen, which are most lines, so that theirs is the short way in.
+[[gnu::noinline]] void trace_clipped(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
         return;
-    if (planar)
+    if (mode.layout == memory_layout::planar)
         trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
     else
         trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
@@ -253,12 +237,23 @@ void end_pen(const driver_mode& mode) {
     controller(BIT_MASK, 0xFF);
 }
 
-void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {
-    trace(mode, x0, y0, x1, y1, line_start::new_point);
-}
-
-void continue_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {
-    trace(mode, x0, y0, x1, y1, line_start::drawn_point);
+void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
+    const bool planar = mode.layout == memory_layout::planar;
+    const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
+                        static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
+    if (planar && inside) {
+        const int dx = x0 <= x1 ? x1 - x0 : x0 - x1;
+        const int dy = y0 <= y1 ? y0 - y1 : y1 - y0;
+        // A line writes a byte at most for each of its pixels.
+        if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(dx, -dy) + 1))) {
+            planar_run bytes(mode, room);
+            if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            else trace_inside_planar<-1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            gathered.taken(bytes.end());
+            return;
+        }
+    }
+    trace_clipped(mode, x0, y0, x1, y1, start);
 }
 
 void clear_screen(const driver_mode& mode) {

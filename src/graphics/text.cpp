@@ -87,8 +87,7 @@ void draw_glyph(const driver_mode& mode, std::span<const std::uint8_t> commands,
         const int x = origin_x + pixels[commands[at + 1]];
         const int y = baseline - pixels[commands[at + 2]];
         const bool draws = commands[at] == STROKE_DRAW;
-        if (draws && pen_on_ink) continue_line(mode, pen_x, pen_y, x, y);
-        else if (draws) draw_line(mode, pen_x, pen_y, x, y);
+        if (draws) draw_line(mode, pen_x, pen_y, x, y, pen_on_ink ? line_start::drawn_point : line_start::new_point);
         pen_x = x;
         pen_y = y;
         pen_on_ink = draws;
