@@ -27,26 +27,28 @@ int pen_colour = 0;
 class pen_bytes {
 public:
     void add(std::uint16_t segment, std::uint16_t offset, std::uint8_t bits) {
-        if (count_ == room_.size()) send(segment);
-        room_[count_++] = {offset, bits};
+        if (next_ == room_end()) send(segment);
+        *next_++ = {offset, bits};
     }
     void send(std::uint16_t segment) {
-        if (count_ == 0) return;
-        pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), count_));
-        count_ = 0;
+        if (next_ == room_.data()) return;
+        pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), next_));
+        next_ = room_.data();
     }
     // Room for `count` more bytes, for a line that writes them straight in
     // and says where it stopped with taken(); null when all of it is not enough.
     pc::MaskedByte* room_for(std::uint16_t segment, std::size_t count) {
         if (count > room_.size()) return nullptr;
-        if (count_ + count > room_.size()) send(segment);
-        return room_.data() + count_;
+        if (next_ > room_end() - count) send(segment);
+        return next_;
     }
-    void taken(const pc::MaskedByte* end) { count_ = static_cast<std::size_t>(end - room_.data()); }
+    void taken(pc::MaskedByte* end) { next_ = end; }
 
 private:
+    pc::MaskedByte* room_end() { return room_.data() + room_.size(); }
+
     std::array<pc::MaskedByte, 256> room_;
-    std::size_t count_ = 0;
+    pc::MaskedByte* next_ = room_.data();
 };
 
 pen_bytes gathered;
@@ -96,7 +98,7 @@ public:
     planar_run(const driver_mode& m, pc::MaskedByte* room) : next_(room), bytes_per_line_(m.bytes_per_line) {}
     void write(std::uint16_t offset, std::uint8_t bits) { *next_++ = {offset, bits}; }
     int bytes_per_line() const { return bytes_per_line_; }
-    const pc::MaskedByte* end() const { return next_; }
+    pc::MaskedByte* end() const { return next_; }
 
 private:
     pc::MaskedByte* next_;
