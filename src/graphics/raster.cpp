@@ -177,17 +177,19 @@ void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool
     if (dx >= -dy) {
         // The pixels of a row of the line that share a byte go in one write.
         unsigned bits = first_drawn ? 0 : bit;
-        for (int steps = dx; steps > 0; --steps) {
+        for (int steps = dx; steps != 0; --steps) {
             const int twice = 2 * error;
             error += dy;
-            const bool next_byte = step_x();
-            const bool next_row = twice <= dx;
-            if (next_row) error += dx;
-            if (next_byte || next_row) {
+            if (twice <= dx) {
+                error += dx;
                 if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
                 bits = 0;
-                if (next_byte) offset += SX;
-                if (next_row) offset += row_step;
+                if (step_x()) offset += SX;
+                offset += row_step;
+            } else if (step_x()) {
+                if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
+                bits = 0;
+                offset += SX;
             }
             bits |= bit;
         }
@@ -196,7 +198,7 @@ void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool
     }
     // Each pixel is in a row, and a byte, of its own.
     if (!first_drawn) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bit));
-    for (int steps = -dy; steps > 0; --steps) {
+    for (int steps = -dy; steps != 0; --steps) {
         if (2 * error >= dy) {
             error += dy;
             if (step_x()) offset += SX;
