@@ -27,26 +27,28 @@ int pen_colour = 0;
 class pen_bytes {
 public:
     void add(std::uint16_t segment, std::uint16_t offset, std::uint8_t bits) {
-        if (count_ == room_.size()) send(segment);
-        room_[count_++] = {offset, bits};
+        if (next_ == room_end()) send(segment);
+        *next_++ = {offset, bits};
     }
     void send(std::uint16_t segment) {
-        if (count_ == 0) return;
-        pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), count_));
-        count_ = 0;
+        if (next_ == room_.data()) return;
+        pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), next_));
+        next_ = room_.data();
     }
     // Room for `count` more bytes, for a line that writes them straight in
     // and says where it stopped with taken(); null when all of it is not enough.
     pc::MaskedByte* room_for(std::uint16_t segment, std::size_t count) {
         if (count > room_.size()) return nullptr;
-        if (count_ + count > room_.size()) send(segment);
-        return room_.data() + count_;
+        if (next_ > room_end() - count) send(segment);
+        return next_;
     }
-    void taken(const pc::MaskedByte* end) { count_ = static_cast<std::size_t>(end - room_.data()); }
+    void taken(pc::MaskedByte* end) { next_ = end; }
 
 private:
+    pc::MaskedByte* room_end() { return room_.data() + room_.size(); }
+
     std::array<pc::MaskedByte, 256> room_;
-    std::size_t count_ = 0;
+    pc::MaskedByte* next_ = room_.data();
 };
 
 pen_bytes gathered;
@@ -96,7 +98,7 @@ public:
     planar_run(const driver_mode& m, pc::MaskedByte* room) : next_(room), bytes_per_line_(m.bytes_per_line) {}
     void write(std::uint16_t offset, std::uint8_t bits) { *next_++ = {offset, bits}; }
     int bytes_per_line() const { return bytes_per_line_; }
-    const pc::MaskedByte* end() const { return next_; }
+    pc::MaskedByte* end() const { return next_; }
 
 private:
     pc::MaskedByte* next_;
@@ -121,10 +123,6 @@ private:
     const driver_mode mode_;
     const std::uint8_t pattern_;
 };
-
-// Where a line starts: at a new point, or where the line before it ended,
-// a pixel drawn already.
-enum class line_start { new_point, drawn_point };
 
 // A line's pixels, clipped to the screen, written a byte at a time: pixels
 // that follow one another in the same byte go in one read and one write,
@@ -179,17 +177,19 @@ void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool
     if (dx >= -dy) {
         // The pixels of a row of the line that share a byte go in one write.
         unsigned bits = first_drawn ? 0 : bit;
-        for (int steps = dx; steps > 0; --steps) {
+        for (int steps = dx; steps != 0; --steps) {
             const int twice = 2 * error;
             error += dy;
-            const bool next_byte = step_x();
-            const bool next_row = twice <= dx;
-            if (next_row) error += dx;
-            if (next_byte || next_row) {
+            if (twice <= dx) {
+                error += dx;
                 if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
                 bits = 0;
-                if (next_byte) offset += SX;
-                if (next_row) offset += row_step;
+                if (step_x()) offset += SX;
+                offset += row_step;
+            } else if (step_x()) {
+                if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
+                bits = 0;
+                offset += SX;
             }
             bits |= bit;
         }
@@ -198,7 +198,7 @@ void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool
     }
     // Each pixel is in a row, and a byte, of its own.
     if (!first_drawn) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bit));
-    for (int steps = -dy; steps > 0; --steps) {
+    for (int steps = -dy; steps != 0; --steps) {
         if (2 * error >= dy) {
             error += dy;
             if (step_x()) offset += SX;
@@ -209,26 +209,14 @@ void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool
     }
 }
 
-void trace(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
-    const bool planar = mode.layout == memory_layout::planar;
-    const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
-                        static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
-    if (planar && inside) {
-        const int dx = x0 <= x1 ? x1 - x0 : x0 - x1;
-        const int dy = y0 <= y1 ? y0 - y1 : y1 - y0;
-        // A line writes a byte at most for each of its pixels.
-        if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(dx, -dy) + 1))) {
-            planar_run bytes(mode, room);
-            if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, dx, dy, y0 < y1, start);
-            else trace_inside_planar<-1>(bytes, x0, y0, dx, dy, y0 < y1, start);
-            gathered.taken(bytes.end());
-            return;
-        }
-    }
+// A line that may leave the screen, or on packed memory: each pixel is
+// placed as it comes. Kept apart from the lines wholly on the planar
+// screen, which are most lines, so that theirs is the short way in.
+[[gnu::noinline]] void trace_clipped(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
         return;
-    if (planar)
+    if (mode.layout == memory_layout::planar)
         trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
     else
         trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
@@ -253,12 +241,23 @@ void end_pen(const driver_mode& mode) {
     controller(BIT_MASK, 0xFF);
 }
 
-void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {
-    trace(mode, x0, y0, x1, y1, line_start::new_point);
-}
-
-void continue_line(const driver_mode& mode, int x0, int y0, int x1, int y1) {
-    trace(mode, x0, y0, x1, y1, line_start::drawn_point);
+void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
+    const bool planar = mode.layout == memory_layout::planar;
+    const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
+                        static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
+    if (planar && inside) {
+        const int dx = x0 <= x1 ? x1 - x0 : x0 - x1;
+        const int dy = y0 <= y1 ? y0 - y1 : y1 - y0;
+        // A line writes a byte at most for each of its pixels.
+        if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(dx, -dy) + 1))) {
+            planar_run bytes(mode, room);
+            if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            else trace_inside_planar<-1>(bytes, x0, y0, dx, dy, y0 < y1, start);
+            gathered.taken(bytes.end());
+            return;
+        }
+    }
+    trace_clipped(mode, x0, y0, x1, y1, start);
 }
 
 void clear_screen(const driver_mode& mode) {

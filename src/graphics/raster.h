@@ -9,13 +9,13 @@
 void begin_pen(const driver_mode& mode, int colour);
 void end_pen(const driver_mode& mode);
 
+// Where a line starts: at a new point, or where the line drawn just before
+// it ended, a pixel drawn already and not written again.
+enum class line_start { new_point, drawn_point };
+
 // A solid 1-pixel line from (x0, y0) to (x1, y1), both ends included,
 // clipped to the screen.
-void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1);
-
-// The same from where the line drawn just before ended: that pixel is
-// drawn already and is not written again.
-void continue_line(const driver_mode& mode, int x0, int y0, int x1, int y1);
+void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start);
 
 // Sets every pixel of the screen to colour 0.
 void clear_screen(const driver_mode& mode);

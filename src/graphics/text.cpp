@@ -1,6 +1,7 @@
 // Stroked text: style, measuring, justification and drawing.
 
 #include <array>
+#include <cstring>
 
 #include "deferred_text.h"
 #include "graphics.h"
@@ -14,27 +15,54 @@ namespace {
 // Font units from the cap line to the descender, which the centring rule uses.
 int font_height(const stroke_font& font) { return font.cap_height + font.descender; }
 
-// Each character code's advance width in a font, by code: measuring, done
-// many times a saying, then looks each character up once. Made again when
-// another font is measured or a font is registered.
-const std::array<std::uint8_t, 256>& widths_of(const stroke_font& font) {
-    static const stroke_font* made_for = nullptr;
-    static unsigned made_after = 0;
-    static std::array<std::uint8_t, 256> widths{};
+// A text measured and its width in font units. The empty text, of no
+// width, is where every entry starts.
+struct measured_text {
+    std::array<char, 64> text{};
+    int units = 0;
+};
+
+// What measuring keeps of the font measured last, made again when another
+// font is measured or a font is registered: each character code's advance
+// width, so that each character is looked up once; and the last few texts
+// measured, since a saying's lines are measured to find the widest, the
+// widest again at every size the size search tries and each line once more
+// as it is placed, and comparing a line is much cheaper than adding up its
+// widths again.
+struct font_measures {
+    const stroke_font* font = nullptr;
+    unsigned registrations = 0;
+    std::array<std::uint8_t, 256> widths{};
+    std::array<measured_text, 4> texts{};
+    std::size_t next_text = 0;
+};
+
+font_measures& measures_of(const stroke_font& font) {
+    static font_measures measures;
     const unsigned registrations = graphics().font_registrations;
-    if (made_for != &font || made_after != registrations) {
-        made_for = &font;
-        made_after = registrations;
-        for (unsigned code = 0; code < widths.size(); ++code)
-            widths[code] = static_cast<std::uint8_t>(glyph_width(font, static_cast<std::uint8_t>(code)));
+    if (measures.font != &font || measures.registrations != registrations) {
+        measures = {&font, registrations};
+        for (unsigned code = 0; code < measures.widths.size(); ++code)
+            measures.widths[code] = static_cast<std::uint8_t>(glyph_width(font, static_cast<std::uint8_t>(code)));
     }
-    return widths;
+    return measures;
 }
 
 int text_units(const stroke_font& font, const char* text) {
-    const std::array<std::uint8_t, 256>& widths = widths_of(font);
+    font_measures& measures = measures_of(font);
+    for (const measured_text& measured : measures.texts)
+        if (measured.text[0] == text[0] && std::strcmp(measured.text.data(), text) == 0) return measured.units;
     int sum = 0;
-    for (const char* c = text; *c; ++c) sum += widths[static_cast<std::uint8_t>(*c)];
+    const char* c = text;
+    for (; *c; ++c) sum += measures.widths[static_cast<std::uint8_t>(*c)];
+    // A text too long for an entry is measured each time.
+    const auto length = static_cast<std::size_t>(c - text);
+    measured_text& kept = measures.texts[measures.next_text];
+    if (length < kept.text.size()) {
+        std::memcpy(kept.text.data(), text, length + 1);
+        kept.units = sum;
+        measures.next_text = (measures.next_text + 1) % measures.texts.size();
+    }
     return sum;
 }
 
@@ -59,8 +87,7 @@ void draw_glyph(const driver_mode& mode, std::span<const std::uint8_t> commands,
         const int x = origin_x + pixels[commands[at + 1]];
         const int y = baseline - pixels[commands[at + 2]];
         const bool draws = commands[at] == STROKE_DRAW;
-        if (draws && pen_on_ink) continue_line(mode, pen_x, pen_y, x, y);
-        else if (draws) draw_line(mode, pen_x, pen_y, x, y);
+        if (draws) draw_line(mode, pen_x, pen_y, x, y, pen_on_ink ? line_start::drawn_point : line_start::new_point);
         pen_x = x;
         pen_y = y;
         pen_on_ink = draws;

@@ -61,8 +61,7 @@ TEST_P(Lines, EveryPolylineLightsItsLinesPixelsAndNoOthers) {
         for (int line = 0, lines = 1 + static_cast<int>(random() % 6); line < lines; ++line) {
             const Point to{from.x + static_cast<int>(random() % (2 * reach + 1)) - reach,
                            from.y + static_cast<int>(random() % (2 * reach + 1)) - reach};
-            if (line == 0) draw_line(mode, from.x, from.y, to.x, to.y);
-            else continue_line(mode, from.x, from.y, to.x, to.y);
+            draw_line(mode, from.x, from.y, to.x, to.y, line == 0 ? line_start::new_point : line_start::drawn_point);
             plot_line(expected, mode.width, mode.height, from, to);
             from = to;
         }

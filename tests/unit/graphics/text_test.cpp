@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <string>
 
 #include "adapter.h"
 #include "machine.h"
@@ -38,6 +40,30 @@ TEST_F(Text, WidthsFollowTheScaleTable) {
     EXPECT_EQ(width_at(4, "m I A "), 32 + 16 + 10 + 16 + 19 + 16);
     EXPECT_EQ(width_at(4, "\x01\x1f\xff"), 0);
     EXPECT_EQ(width_at(4, ""), 0);
+}
+
+// Measuring keeps the widths of recent texts: a text written over another in
+// the same memory, longer, shorter or too long to keep, measures as itself.
+TEST_F(Text, AWidthFollowsTheTextInMemoryReusedForAnother) {
+    const std::string long_text(70, 'A');
+    struct Case {
+        const char* text;
+        int width;
+    };
+    const std::array<Case, 8> cases{{{"IT WILL.", 116},
+                                     {"m I A ", 109},
+                                     {"m I A m", 141},
+                                     {"m I", 58},
+                                     {long_text.c_str(), 70 * 19},
+                                     {"I", 10},
+                                     {"", 0},
+                                     {"IT WILL.", 116}}};
+    std::array<char, 80> buffer{};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Case& c : cases) {
+            std::strcpy(buffer.data(), c.text);
+            EXPECT_EQ(width_at(4, buffer.data()), c.width) << c.text;
+        }
 }
 
 TEST_F(Text, CentredTextStartsAtXMinusHalfTheWidthPlusOneOnABaselineHalfTheHeightBelow) {
