@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "adapter_state.h"
 
@@ -94,10 +95,14 @@ void store_fill(AdapterState& s, const AdapterState::PendingFill& fill, std::siz
             continue;
         }
         if (!s.written[stretch]) continue;
-        const std::size_t begin = std::max(fill.begin, stretch << STRETCH_SHIFT);
-        const std::size_t end = std::min(fill.end, (stretch + 1) << STRETCH_SHIFT);
-        store_fill(s, fill, begin, end);
-        if (every_plane && end - begin == STRETCH_ADDRESSES) s.written[stretch] = 0;
+        const std::size_t begin = stretch << STRETCH_SHIFT, end = begin + STRETCH_ADDRESSES;
+        if (every_plane && begin >= fill.begin && end <= fill.end) {
+            // A whole stretch of zeros in every plane, as a clear has it.
+            std::fill_n(s.planes.begin() + static_cast<std::ptrdiff_t>(begin), STRETCH_ADDRESSES, 0);
+            s.written[stretch] = 0;
+            continue;
+        }
+        store_fill(s, fill, std::max(fill.begin, begin), std::min(fill.end, end));
     }
 }
 
@@ -334,6 +339,8 @@ void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
 void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<const MaskedByte> bytes) {
     AdapterState& s = adapter_state();
     const bool bit_mask = mask_port == PORT_CONTROLLER_DATA && s.controller_index == GC_BIT_MASK;
+    // The first bytes after a clear find its fill owed: made first, as any access would.
+    if (bit_mask && segment == PLANAR_SEGMENT && !s.deferred_work) settle_memory(s);
     if (!bit_mask || !ready_planar_address(s, segment)) [[unlikely]] {
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             if (i == 0 || bytes[i].bits != bytes[i - 1].bits) outportb(mask_port, bytes[i].bits);
@@ -352,13 +359,21 @@ void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<c
     std::uint8_t* const written = s.written.data();
     const std::size_t mask = s.plane_mask;
     std::uint32_t latches = 0;
-    for (const MaskedByte& byte : bytes) {
-        const std::size_t at = byte.offset & mask;
-        const std::uint32_t bits = byte.bits * EVERY_PLANE;
-        latches = planes[at];
-        planes[at] = (latches & ~w.planes) | (((data & bits) | (latches & ~bits)) & w.planes);
-        written[at >> STRETCH_SHIFT] = 1;
-    }
+    // As drawing has it, every plane enabled on a card whose planes every
+    // offset reaches: nothing to mask. Each byte's bits take the data, its
+    // other bits keep the latches.
+    auto each_byte = [&](auto drawing) {
+        for (const MaskedByte& byte : bytes) {
+            const std::size_t at = drawing ? byte.offset : byte.offset & mask;
+            const std::uint32_t bits = byte.bits * EVERY_PLANE;
+            latches = planes[at];
+            const std::uint32_t merged = latches ^ ((latches ^ data) & bits);
+            planes[at] = drawing ? merged : (latches & ~w.planes) | (merged & w.planes);
+            written[at >> STRETCH_SHIFT] = 1;
+        }
+    };
+    if (w.planes == PLANE_BYTES.back() && mask == 0xFFFF) each_byte(std::true_type{});
+    else each_byte(std::false_type{});
     s.latches = latches;
     s.bit_mask = bytes.back().bits;
     s.write.bits = s.bit_mask * EVERY_PLANE;
