@@ -36,19 +36,23 @@ public:
         pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), next_));
         next_ = room_.data();
     }
-    // Room for `count` more bytes, for a line that writes them straight in
-    // and says where it stopped with taken(); null when all of it is not enough.
-    pc::MaskedByte* room_for(std::uint16_t segment, std::size_t count) {
-        if (next_ + count <= room_end()) [[likely]] return next_;
-        send(segment);
-        return count <= room_.size() ? next_ : nullptr;
-    }
+    // For lines that write their bytes straight in: where the next byte
+    // goes and where the room ends; taken() says where they stopped.
+    pc::MaskedByte* next() const { return next_; }
+    pc::MaskedByte* room_end() { return room_.data() + room_.size(); }
     void taken(pc::MaskedByte* end) { next_ = end; }
+    // The bytes up to `end` sent, for a line that needs more than is left:
+    // where its bytes go now.
+    pc::MaskedByte* emptied(std::uint16_t segment, pc::MaskedByte* end) {
+        next_ = end;
+        send(segment);
+        return next_;
+    }
+    static constexpr int ROOM = 256;
 
 private:
-    pc::MaskedByte* room_end() { return room_.data() + room_.size(); }
 
-    std::array<pc::MaskedByte, 256> room_;
+    std::array<pc::MaskedByte, std::size_t{ROOM}> room_;
     pc::MaskedByte* next_ = room_.data();
 };
 
@@ -256,20 +260,26 @@ void planar_strokes(const driver_mode& mode, std::span<const std::uint8_t> comma
     planar_pen pen = planar_place(bytes_per_line, origin_x, baseline);
     int x = 0, y = 0;  // the pen, in pixels right of the origin and above the baseline
     bool on_ink = false;
+    // Kept here while the strokes go: the stores of the bytes could alias the pen's room otherwise.
+    pc::MaskedByte* next = gathered.next();
+    pc::MaskedByte* const room_end = gathered.room_end();
     for (const std::uint8_t* at = commands.data(); at[0] != STROKE_END; at += 3) {
         const int to_x = pixels[at[1]], to_y = pixels[at[2]];
-        if (at[0] == STROKE_DRAW) {
+        if (const std::uint8_t op = at[0]; op == STROKE_DRAW) {
             const int dx = to_x - x, dy = y - to_y;
             const int across = dx >= 0 ? dx : -dx, down = dy >= 0 ? dy : -dy;
             // A line writes a byte at most for each of its pixels.
-            if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(across, down) + 1))) {
+            const int most_bytes = std::max(across, down) + 1;
+            if (most_bytes > room_end - next) next = gathered.emptied(mode.segment, next);
+            if (most_bytes <= pen_bytes::ROOM) {
                 const int row_step = dy >= 0 ? bytes_per_line : -bytes_per_line;
-                gathered.taken(dx >= 0 ? planar_line<1>(room, pen, across, down, row_step, on_ink)
-                                       : planar_line<-1>(room, pen, across, down, row_step, on_ink));
+                next = dx >= 0 ? planar_line<1>(next, pen, across, down, row_step, on_ink)
+                               : planar_line<-1>(next, pen, across, down, row_step, on_ink);
             } else {
                 // Longer than all the pen's room: a byte at a time.
                 trace_clipped(mode, origin_x + x, baseline - y, origin_x + to_x, baseline - to_y,
                               on_ink ? line_start::drawn_point : line_start::new_point);
+                next = gathered.next();
                 pen = planar_place(bytes_per_line, origin_x + to_x, baseline - to_y);
             }
             on_ink = true;
@@ -280,6 +290,7 @@ void planar_strokes(const driver_mode& mode, std::span<const std::uint8_t> comma
         x = to_x;
         y = to_y;
     }
+    gathered.taken(next);
 }
 
 }  // namespace
