@@ -268,9 +268,10 @@ void planar_strokes(const driver_mode& mode, std::span<const std::uint8_t> comma
         if (const std::uint8_t op = at[0]; op == STROKE_DRAW) {
             const int dx = to_x - x, dy = y - to_y;
             const int across = dx >= 0 ? dx : -dx, down = dy >= 0 ? dy : -dy;
-            // A line writes a byte at most for each of its pixels.
-            const int most_bytes = std::max(across, down) + 1;
-            if (most_bytes > room_end - next) next = gathered.emptied(mode.segment, next);
+            // A line writes a byte at most for each of its pixels, fewer
+            // than its steps across and down together.
+            const int most_bytes = across + down + 1;
+            if (next + most_bytes > room_end) next = gathered.emptied(mode.segment, next);
             if (most_bytes <= pen_bytes::ROOM) {
                 const int row_step = dy >= 0 ? bytes_per_line : -bytes_per_line;
                 next = dx >= 0 ? planar_line<1>(next, pen, across, down, row_step, on_ink)
