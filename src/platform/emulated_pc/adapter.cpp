@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "adapter_state.h"
@@ -372,7 +373,8 @@ void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<c
             written[at >> STRETCH_SHIFT] = 1;
         }
     };
-    if (w.planes == PLANE_BYTES.back() && mask == 0xFFFF) each_byte(std::true_type{});
+    const bool every_offset = mask == std::numeric_limits<decltype(MaskedByte::offset)>::max();
+    if (w.planes == PLANE_BYTES.back() && every_offset) each_byte(std::true_type{});
     else each_byte(std::false_type{});
     s.latches = latches;
     s.bit_mask = bytes.back().bits;
