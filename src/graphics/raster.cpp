@@ -271,7 +271,7 @@ void planar_strokes(const driver_mode& mode, std::span<const std::uint8_t> comma
             // A line writes a byte at most for each of its pixels, fewer
             // than its steps across and down together.
             const int most_bytes = across + down + 1;
-            if (next + most_bytes > room_end) next = gathered.emptied(mode.segment, next);
+            if (room_end - next < most_bytes) next = gathered.emptied(mode.segment, next);
             if (most_bytes <= pen_bytes::ROOM) {
                 const int row_step = dy >= 0 ? bytes_per_line : -bytes_per_line;
                 next = dx >= 0 ? planar_line<1>(next, pen, across, down, row_step, on_ink)
