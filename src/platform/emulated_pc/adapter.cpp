@@ -364,6 +364,8 @@ void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<c
     // offset reaches: nothing to mask. Each byte's bits take the data, its
     // other bits keep the latches.
     auto each_byte = [&](auto drawing) {
+        // Four bytes a turn: the loop's own steps weigh much beside a byte's few.
+#pragma GCC unroll 4
         for (const MaskedByte& byte : bytes) {
             const std::size_t at = drawing ? byte.offset : byte.offset & mask;
             const std::uint32_t bits = byte.bits * EVERY_PLANE;
