@@ -266,14 +266,17 @@ void planar_strokes(const driver_mode& mode, std::span<const std::uint8_t> comma
     for (const std::uint8_t* at = commands.data(); at[0] != STROKE_END; at += 3) {
         const int to_x = pixels[at[1]], to_y = pixels[at[2]];
         if (const std::uint8_t op = at[0]; op == STROKE_DRAW) {
-            const int dx = to_x - x, dy = y - to_y;
-            const int across = dx >= 0 ? dx : -dx, down = dy >= 0 ? dy : -dy;
+            const int dx = to_x - x, across = dx >= 0 ? dx : -dx;
+            int down = y - to_y, row_step = bytes_per_line;
+            if (down < 0) {
+                down = -down;
+                row_step = -row_step;
+            }
             // A line writes a byte at most for each of its pixels, fewer
             // than its steps across and down together.
             const int most_bytes = across + down + 1;
             if (room_end - next < most_bytes) next = gathered.emptied(mode.segment, next);
             if (most_bytes <= pen_bytes::ROOM) {
-                const int row_step = dy >= 0 ? bytes_per_line : -bytes_per_line;
                 next = dx >= 0 ? planar_line<1>(next, pen, across, down, row_step, on_ink)
                                : planar_line<-1>(next, pen, across, down, row_step, on_ink);
             } else {
