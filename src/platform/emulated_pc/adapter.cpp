@@ -86,12 +86,21 @@ void store_fill(AdapterState& s, const AdapterState::PendingFill& fill, std::siz
     }
     const bool every_plane = fill.planes == PLANE_BYTES.back();
     constexpr std::size_t FLAGS_AT_ONCE = sizeof(std::uint64_t);
+    constexpr std::uint64_t EVERY_FLAG = 0x0101010101010101;
     for (std::size_t stretch = first; stretch <= last; ++stretch) {
         // Eight stretches not written at a time.
         std::uint64_t eight = 1;
         if (stretch % FLAGS_AT_ONCE == 0 && stretch + FLAGS_AT_ONCE <= last + 1)
             std::memcpy(&eight, s.written.data() + stretch, FLAGS_AT_ONCE);
         if (eight == 0) {
+            stretch += FLAGS_AT_ONCE - 1;
+            continue;
+        }
+        const std::size_t group_begin = stretch << STRETCH_SHIFT, group_end = group_begin + FLAGS_AT_ONCE * STRETCH_ADDRESSES;
+        if (eight == EVERY_FLAG && every_plane && group_begin >= fill.begin && group_end <= fill.end) {
+            // Eight whole stretches written, as a saying's rows have them: zeroed at once.
+            std::fill_n(s.planes.begin() + static_cast<std::ptrdiff_t>(group_begin), FLAGS_AT_ONCE * STRETCH_ADDRESSES, 0);
+            std::memset(s.written.data() + stretch, 0, FLAGS_AT_ONCE);
             stretch += FLAGS_AT_ONCE - 1;
             continue;
         }
