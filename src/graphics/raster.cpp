@@ -6,6 +6,7 @@
 #include <span>
 
 #include "adapter.h"
+#include "font_image.h"
 
 namespace {
 
@@ -35,19 +36,23 @@ public:
         pc::or_masked_bytes(CONTROLLER_DATA, segment, std::span(room_.data(), next_));
         next_ = room_.data();
     }
-    // Room for `count` more bytes, for a line that writes them straight in
-    // and says where it stopped with taken(); null when all of it is not enough.
-    pc::MaskedByte* room_for(std::uint16_t segment, std::size_t count) {
-        if (count > room_.size()) return nullptr;
-        if (next_ > room_end() - count) send(segment);
+    // For lines that write their bytes straight in: where the next byte
+    // goes and where the room ends; taken() says where they stopped.
+    pc::MaskedByte* next() const { return next_; }
+    pc::MaskedByte* room_end() { return room_.data() + room_.size(); }
+    void taken(pc::MaskedByte* end) { next_ = end; }
+    // The bytes up to `end` sent, for a line that needs more than is left:
+    // where its bytes go now.
+    pc::MaskedByte* emptied(std::uint16_t segment, pc::MaskedByte* end) {
+        next_ = end;
+        send(segment);
         return next_;
     }
-    void taken(pc::MaskedByte* end) { next_ = end; }
+    static constexpr int ROOM = 256;
 
 private:
-    pc::MaskedByte* room_end() { return room_.data() + room_.size(); }
 
-    std::array<pc::MaskedByte, 256> room_;
+    std::array<pc::MaskedByte, std::size_t{ROOM}> room_;
     pc::MaskedByte* next_ = room_.data();
 };
 
@@ -84,24 +89,9 @@ public:
         return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
     }
     void write(std::uint16_t offset, std::uint8_t bits) const { gathered.add(segment_, offset, bits); }
-    int bytes_per_line() const { return bytes_per_line_; }
 
 private:
     const std::uint16_t segment_;
-    const int bytes_per_line_;
-};
-
-// The same for a line whose room was taken beforehand: each byte goes
-// straight in after the one before.
-class planar_run {
-public:
-    planar_run(const driver_mode& m, pc::MaskedByte* room) : next_(room), bytes_per_line_(m.bytes_per_line) {}
-    void write(std::uint16_t offset, std::uint8_t bits) { *next_++ = {offset, bits}; }
-    int bytes_per_line() const { return bytes_per_line_; }
-    pc::MaskedByte* end() const { return next_; }
-
-private:
-    pc::MaskedByte* next_;
     const int bytes_per_line_;
 };
 
@@ -153,65 +143,102 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
     if (bits != 0) bytes.write(offset, bits);
 }
 
-// A line wholly on the planar screen from (x0, y0), dx across and -dy
-// (dy is 0 or less) down or up, through the same pixels as trace_line,
-// the byte and the bit of each kept as the line goes. When x moves more
-// than y it moves on every step; otherwise y does.
+// Where the pen is on planar memory: the byte and the bit of its pixel.
+struct planar_pen {
+    unsigned offset;
+    std::uint8_t bit;
+};
+
+planar_pen planar_place(int bytes_per_line, int x, int y) {
+    return {static_cast<unsigned>(y * bytes_per_line + (x >> 3)), static_cast<std::uint8_t>(0x80u >> (x & 7))};
+}
+
+// The bit of the pixel one across in direction SX: 0 past the byte's end.
 template <int SX>
-void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool down, line_start start) {
-    const int row_step = down ? bytes.bytes_per_line() : -bytes.bytes_per_line();
-    // The bit of the pixel at the byte's far end in the line's direction.
-    constexpr unsigned LAST_BIT = SX > 0 ? 0x01 : 0x80;
-    int error = dx + dy;
-    unsigned offset = static_cast<unsigned>(y0 * bytes.bytes_per_line() + (x0 >> 3));
-    unsigned bit = 0x80u >> (x0 & 7);
-    auto step_x = [&] {
-        if (bit == LAST_BIT) {
-            bit = SX > 0 ? 0x80 : 0x01;
-            return true;
-        }
-        bit = SX > 0 ? bit >> 1 : bit << 1;
-        return false;
-    };
-    const bool first_drawn = start == line_start::drawn_point;
-    if (dx >= -dy) {
-        // The pixels of a row of the line that share a byte go in one write.
-        unsigned bits = first_drawn ? 0 : bit;
-        for (int steps = dx; steps != 0; --steps) {
-            const int twice = 2 * error;
-            error += dy;
-            if (twice <= dx) {
-                error += dx;
-                if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
+std::uint8_t next_bit(std::uint8_t bit) {
+    return static_cast<std::uint8_t>(SX > 0 ? bit >> 1 : bit << 1);
+}
+
+// The first bit of a byte in direction SX.
+template <int SX>
+constexpr std::uint8_t FIRST_BIT = SX > 0 ? 0x80 : 0x01;
+
+pc::MaskedByte* put(pc::MaskedByte* next, unsigned offset, std::uint8_t bits) {
+    *next = {static_cast<std::uint16_t>(offset), bits};
+    return next + 1;
+}
+
+// A line wholly on the planar screen from the pen, `across` pixels in
+// direction SX and `down` rows (row_step bytes each), through the same
+// pixels as trace_line, its bytes written from `next`; the pen ends on the
+// line's last pixel. Bresenham's error is kept doubled and offset so that
+// each step tests its sign alone. When the line moves more across than down
+// the pixels of a row that share a byte go in one write; otherwise each
+// pixel is in a row, and a byte, of its own.
+template <int SX>
+pc::MaskedByte* planar_line(pc::MaskedByte* next, planar_pen& pen, int across, int down, int row_step, bool first_drawn) {
+    // Kept in locals: the stores of the bytes could alias the pen otherwise.
+    unsigned offset = pen.offset;
+    std::uint8_t bit = pen.bit;
+    if (across >= down) {
+        std::uint8_t bits = first_drawn ? 0 : bit;
+        const int new_row = 2 * across - 2 * down, same_row = -2 * down;
+        for (int error = across - 2 * down, steps = across; steps != 0; --steps) {
+            bit = next_bit<SX>(bit);
+            if (error <= 0) {
+                error += new_row;
+                if (bits != 0) next = put(next, offset, bits);
                 bits = 0;
-                if (step_x()) offset += SX;
                 offset += row_step;
-            } else if (step_x()) {
-                if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
-                bits = 0;
+            } else {
+                error += same_row;
+                if (bit == 0 && bits != 0) {
+                    next = put(next, offset, bits);
+                    bits = 0;
+                }
+            }
+            if (bit == 0) {
+                bit = FIRST_BIT<SX>;
                 offset += SX;
             }
             bits |= bit;
         }
-        if (bits != 0) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bits));
-        return;
-    }
-    // Each pixel is in a row, and a byte, of its own.
-    if (!first_drawn) bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bit));
-    for (int steps = -dy; steps != 0; --steps) {
-        if (2 * error >= dy) {
-            error += dy;
-            if (step_x()) offset += SX;
+        if (bits != 0) next = put(next, offset, bits);
+    } else {
+        if (!first_drawn) next = put(next, offset, bit);
+        if (across == 0) {
+            // Straight down or up: the same bit in every row.
+            for (pc::MaskedByte* const end = next + down; next != end;) {
+                offset += row_step;
+                next = put(next, offset, bit);
+            }
+            pen.offset = offset;
+            return next;
         }
-        error += dx;
-        offset += row_step;
-        bytes.write(static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(bit));
+        const int new_column = 2 * across - 2 * down, same_column = 2 * across;
+        int error = 2 * across - down;
+        for (pc::MaskedByte* const end = next + down; next != end;) {
+            if (error >= 0) {
+                error += new_column;
+                bit = next_bit<SX>(bit);
+                if (bit == 0) {
+                    bit = FIRST_BIT<SX>;
+                    offset += SX;
+                }
+            } else {
+                error += same_column;
+            }
+            offset += row_step;
+            next = put(next, offset, bit);
+        }
     }
+    pen = {offset, bit};
+    return next;
 }
 
-// A line that may leave the screen, or on packed memory: each pixel is
-// placed as it comes. Kept apart from the lines wholly on the planar
-// screen, which are most lines, so that theirs is the short way in.
+// Any line, clipped to the screen, on planar or packed memory: each pixel
+// is placed as it comes. Kept apart from the strokes wholly on the planar
+// screen, which are most of them, so that theirs is the short way in.
 [[gnu::noinline]] void trace_clipped(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
     if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
         (y0 >= mode.height && y1 >= mode.height))
@@ -220,6 +247,54 @@ void trace_inside_planar(planar_run& bytes, int x0, int y0, int dx, int dy, bool
         trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
     else
         trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
+}
+
+// A glyph's strokes wholly on the planar screen, each line's bytes written
+// straight into the pen's room, the pen's place carried from one line to
+// the next: only a move finds its byte and bit from its coordinates.
+void planar_strokes(const driver_mode& mode, std::span<const std::uint8_t> commands, int origin_x, int baseline,
+                    const std::array<std::int16_t, 256>& pixels) {
+    // A glyph's commands, checked when its font was, reach its end command.
+    if (commands.empty()) return;
+    const int bytes_per_line = mode.bytes_per_line;
+    planar_pen pen = planar_place(bytes_per_line, origin_x, baseline);
+    int x = 0, y = 0;  // the pen, in pixels right of the origin and above the baseline
+    bool on_ink = false;
+    // Kept here while the strokes go: the stores of the bytes could alias the pen's room otherwise.
+    pc::MaskedByte* next = gathered.next();
+    pc::MaskedByte* const room_end = gathered.room_end();
+    for (const std::uint8_t* at = commands.data(); at[0] != STROKE_END; at += 3) {
+        const int to_x = pixels[at[1]], to_y = pixels[at[2]];
+        if (const std::uint8_t op = at[0]; op == STROKE_DRAW) {
+            const int dx = to_x - x, across = dx >= 0 ? dx : -dx;
+            int down = y - to_y, row_step = bytes_per_line;
+            if (down < 0) {
+                down = -down;
+                row_step = -row_step;
+            }
+            // A line writes a byte at most for each of its pixels, fewer
+            // than its steps across and down together.
+            const int most_bytes = across + down + 1;
+            if (room_end - next < most_bytes) next = gathered.emptied(mode.segment, next);
+            if (most_bytes <= pen_bytes::ROOM) {
+                next = dx >= 0 ? planar_line<1>(next, pen, across, down, row_step, on_ink)
+                               : planar_line<-1>(next, pen, across, down, row_step, on_ink);
+            } else {
+                // Longer than all the pen's room: a byte at a time.
+                trace_clipped(mode, origin_x + x, baseline - y, origin_x + to_x, baseline - to_y,
+                              on_ink ? line_start::drawn_point : line_start::new_point);
+                next = gathered.next();
+                pen = planar_place(bytes_per_line, origin_x + to_x, baseline - to_y);
+            }
+            on_ink = true;
+        } else {
+            pen = planar_place(bytes_per_line, origin_x + to_x, baseline - to_y);
+            on_ink = false;
+        }
+        x = to_x;
+        y = to_y;
+    }
+    gathered.taken(next);
 }
 
 }  // namespace
@@ -242,22 +317,26 @@ void end_pen(const driver_mode& mode) {
 }
 
 void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
-    const bool planar = mode.layout == memory_layout::planar;
-    const bool inside = static_cast<unsigned>(x0) < mode.width && static_cast<unsigned>(x1) < mode.width &&
-                        static_cast<unsigned>(y0) < mode.height && static_cast<unsigned>(y1) < mode.height;
-    if (planar && inside) {
-        const int dx = x0 <= x1 ? x1 - x0 : x0 - x1;
-        const int dy = y0 <= y1 ? y0 - y1 : y1 - y0;
-        // A line writes a byte at most for each of its pixels.
-        if (pc::MaskedByte* room = gathered.room_for(mode.segment, static_cast<std::size_t>(std::max(dx, -dy) + 1))) {
-            planar_run bytes(mode, room);
-            if (x0 <= x1) trace_inside_planar<1>(bytes, x0, y0, dx, dy, y0 < y1, start);
-            else trace_inside_planar<-1>(bytes, x0, y0, dx, dy, y0 < y1, start);
-            gathered.taken(bytes.end());
-            return;
-        }
-    }
     trace_clipped(mode, x0, y0, x1, y1, start);
+}
+
+void draw_strokes(const driver_mode& mode, std::span<const std::uint8_t> commands, int origin_x, int baseline,
+                  const std::array<std::int16_t, 256>& pixels, const stroke_box& box) {
+    if (mode.layout == memory_layout::planar && box.left >= 0 && box.top >= 0 && box.right < mode.width && box.bottom < mode.height) {
+        planar_strokes(mode, commands, origin_x, baseline, pixels);
+        return;
+    }
+    int pen_x = origin_x, pen_y = baseline;
+    bool pen_on_ink = false;
+    for (std::size_t at = 0; at + 3 <= commands.size() && commands[at] != STROKE_END; at += 3) {
+        const int x = origin_x + pixels[commands[at + 1]];
+        const int y = baseline - pixels[commands[at + 2]];
+        const bool draws = commands[at] == STROKE_DRAW;
+        if (draws) draw_line(mode, pen_x, pen_y, x, y, pen_on_ink ? line_start::drawn_point : line_start::new_point);
+        pen_x = x;
+        pen_y = y;
+        pen_on_ink = draws;
+    }
 }
 
 void clear_screen(const driver_mode& mode) {

@@ -1,5 +1,6 @@
 // Stroked text: style, measuring, justification and drawing.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -66,6 +67,38 @@ int text_units(const stroke_font& font, const char* text) {
     return sum;
 }
 
+// The font units every glyph's strokes lie within, its origin included.
+struct font_extent {
+    int left = 0, right = 0, bottom = 0, top = 0;
+};
+
+font_extent measure_extent(const stroke_font& font) {
+    font_extent extent;
+    for (unsigned index = 0; index < font.count; ++index) {
+        const std::span<const std::uint8_t> commands = glyph_strokes(font, static_cast<std::uint8_t>(font.first + index));
+        for (std::size_t at = 0; at + 3 <= commands.size(); at += 3) {
+            const int x = static_cast<std::int8_t>(commands[at + 1]), y = static_cast<std::int8_t>(commands[at + 2]);
+            extent = {std::min(extent.left, x), std::max(extent.right, x), std::min(extent.bottom, y), std::max(extent.top, y)};
+        }
+    }
+    return extent;
+}
+
+// The extent of the font drawn last, made again for another font or after
+// a font is registered. A text keeps its own copy of the font's description,
+// so the font is known by its stroke data.
+const font_extent& extent_of(const stroke_font& font) {
+    static const std::uint8_t* made_for = nullptr;
+    static unsigned registrations = 0;
+    static font_extent extent;
+    if (made_for != font.strokes.data() || registrations != graphics().font_registrations) {
+        made_for = font.strokes.data();
+        registrations = graphics().font_registrations;
+        extent = measure_extent(font);
+    }
+    return extent;
+}
+
 // Each font unit a command can hold (-128 to 127, by its byte) in pixels at
 // one scale: made again only when the scale changes, not for every command.
 const std::array<std::int16_t, 256>& pixels_at(text_scale scale) {
@@ -78,20 +111,13 @@ const std::array<std::int16_t, 256>& pixels_at(text_scale scale) {
     return pixels;
 }
 
-// A stroke that goes on from the one before starts on a pixel drawn already.
+// A glyph's strokes, its box the font's extent at its origin.
 void draw_glyph(const driver_mode& mode, std::span<const std::uint8_t> commands, int origin_x, int baseline,
-                const std::array<std::int16_t, 256>& pixels) {
-    int pen_x = origin_x, pen_y = baseline;
-    bool pen_on_ink = false;
-    for (std::size_t at = 0; at + 3 <= commands.size() && commands[at] != STROKE_END; at += 3) {
-        const int x = origin_x + pixels[commands[at + 1]];
-        const int y = baseline - pixels[commands[at + 2]];
-        const bool draws = commands[at] == STROKE_DRAW;
-        if (draws) draw_line(mode, pen_x, pen_y, x, y, pen_on_ink ? line_start::drawn_point : line_start::new_point);
-        pen_x = x;
-        pen_y = y;
-        pen_on_ink = draws;
-    }
+                const std::array<std::int16_t, 256>& pixels, const font_extent& extent) {
+    auto at = [&](int units) { return pixels[static_cast<std::uint8_t>(units)]; };
+    const stroke_box box{origin_x + at(extent.left), baseline - at(extent.top), origin_x + at(extent.right),
+                         baseline - at(extent.bottom)};
+    draw_strokes(mode, commands, origin_x, baseline, pixels, box);
 }
 
 }  // namespace
@@ -136,10 +162,11 @@ void outtextxy(int x, int y, const char* text) {
 void draw_text(const placed_text& text) {
     begin_pen(text.mode, text.colour);
     const std::array<std::int16_t, 256>& pixels = pixels_at(text.scale);
+    const font_extent& extent = extent_of(text.font);
     int start = text.start;
     for (const char c : text.text) {
         const auto code = static_cast<std::uint8_t>(c);
-        draw_glyph(text.mode, glyph_commands(text.font, code), start, text.baseline, pixels);
+        draw_glyph(text.mode, glyph_commands(text.font, code), start, text.baseline, pixels, extent);
         start += scale_units(glyph_width(text.font, code), text.scale);
     }
     end_pen(text.mode);

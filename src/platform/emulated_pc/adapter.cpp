@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include "adapter_state.h"
 
@@ -84,6 +86,7 @@ void store_fill(AdapterState& s, const AdapterState::PendingFill& fill, std::siz
     }
     const bool every_plane = fill.planes == PLANE_BYTES.back();
     constexpr std::size_t FLAGS_AT_ONCE = sizeof(std::uint64_t);
+    constexpr std::uint64_t EVERY_FLAG = 0x0101010101010101;
     for (std::size_t stretch = first; stretch <= last; ++stretch) {
         // Eight stretches not written at a time.
         std::uint64_t eight = 1;
@@ -93,11 +96,23 @@ void store_fill(AdapterState& s, const AdapterState::PendingFill& fill, std::siz
             stretch += FLAGS_AT_ONCE - 1;
             continue;
         }
+        const std::size_t group_begin = stretch << STRETCH_SHIFT, group_end = group_begin + FLAGS_AT_ONCE * STRETCH_ADDRESSES;
+        if (eight == EVERY_FLAG && every_plane && group_begin >= fill.begin && group_end <= fill.end) {
+            // Eight whole stretches written, as a saying's rows have them: zeroed at once.
+            std::fill_n(s.planes.begin() + static_cast<std::ptrdiff_t>(group_begin), FLAGS_AT_ONCE * STRETCH_ADDRESSES, 0);
+            std::memset(s.written.data() + stretch, 0, FLAGS_AT_ONCE);
+            stretch += FLAGS_AT_ONCE - 1;
+            continue;
+        }
         if (!s.written[stretch]) continue;
-        const std::size_t begin = std::max(fill.begin, stretch << STRETCH_SHIFT);
-        const std::size_t end = std::min(fill.end, (stretch + 1) << STRETCH_SHIFT);
-        store_fill(s, fill, begin, end);
-        if (every_plane && end - begin == STRETCH_ADDRESSES) s.written[stretch] = 0;
+        const std::size_t begin = stretch << STRETCH_SHIFT, end = begin + STRETCH_ADDRESSES;
+        if (every_plane && begin >= fill.begin && end <= fill.end) {
+            // A whole stretch of zeros in every plane, as a clear has it.
+            std::fill_n(s.planes.begin() + static_cast<std::ptrdiff_t>(begin), STRETCH_ADDRESSES, 0);
+            s.written[stretch] = 0;
+            continue;
+        }
+        store_fill(s, fill, std::max(fill.begin, begin), std::min(fill.end, end));
     }
 }
 
@@ -334,6 +349,8 @@ void orb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
 void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<const MaskedByte> bytes) {
     AdapterState& s = adapter_state();
     const bool bit_mask = mask_port == PORT_CONTROLLER_DATA && s.controller_index == GC_BIT_MASK;
+    // The first bytes after a clear find its fill owed: made first, as any access would.
+    if (bit_mask && segment == PLANAR_SEGMENT && !s.deferred_work) settle_memory(s);
     if (!bit_mask || !ready_planar_address(s, segment)) [[unlikely]] {
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             if (i == 0 || bytes[i].bits != bytes[i - 1].bits) outportb(mask_port, bytes[i].bits);
@@ -352,13 +369,24 @@ void or_masked_bytes(std::uint16_t mask_port, std::uint16_t segment, std::span<c
     std::uint8_t* const written = s.written.data();
     const std::size_t mask = s.plane_mask;
     std::uint32_t latches = 0;
-    for (const MaskedByte& byte : bytes) {
-        const std::size_t at = byte.offset & mask;
-        const std::uint32_t bits = byte.bits * EVERY_PLANE;
-        latches = planes[at];
-        planes[at] = (latches & ~w.planes) | (((data & bits) | (latches & ~bits)) & w.planes);
-        written[at >> STRETCH_SHIFT] = 1;
-    }
+    // As drawing has it, every plane enabled on a card whose planes every
+    // offset reaches: nothing to mask. Each byte's bits take the data, its
+    // other bits keep the latches.
+    auto each_byte = [&](auto drawing) {
+        // Four bytes a turn: the loop's own steps weigh much beside a byte's few.
+#pragma GCC unroll 4
+        for (const MaskedByte& byte : bytes) {
+            const std::size_t at = drawing ? byte.offset : byte.offset & mask;
+            const std::uint32_t bits = byte.bits * EVERY_PLANE;
+            latches = planes[at];
+            const std::uint32_t merged = latches ^ ((latches ^ data) & bits);
+            planes[at] = drawing ? merged : (latches & ~w.planes) | (merged & w.planes);
+            written[at >> STRETCH_SHIFT] = 1;
+        }
+    };
+    const bool every_offset = mask == std::numeric_limits<decltype(MaskedByte::offset)>::max();
+    if (w.planes == PLANE_BYTES.back() && every_offset) each_byte(std::true_type{});
+    else each_byte(std::false_type{});
     s.latches = latches;
     s.bit_mask = bytes.back().bits;
     s.write.bits = s.bit_mask * EVERY_PLANE;
