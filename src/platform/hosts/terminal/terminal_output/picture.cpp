@@ -53,35 +53,31 @@ void pool_pieces(const RowSource& source, const ColumnPiece* first, const Column
     auto counted_out = [&](Span xs) { return most_common_ink(source.screen, source.ink, xs, source.rows); };
     for (const ColumnPiece* at = first; at <= last; ++at) {
         const ColumnPiece piece = *at;  // a copy, as byte stores may change what a pointer points at
-        const std::uint8_t* from = values + piece.source.begin;
-        std::uint8_t* to = target + piece.target;
-        if (!piece.one_for_one()) {
-            std::uint8_t shown = from[0] & byte_bits;
-            for (int i = 1; i < piece.source.end - piece.source.begin; ++i)
-                shown = fold[shown * FOLD_VALUES + (from[i] & byte_bits)];
-            *to = shown == MIXED ? counted_out(piece.source) : shown;
-            continue;
-        }
-        std::uint64_t shown = 0;  // the bits of every value copied
-        if (piece.targets < AT_ONCE) {
-            for (int i = 0; i < piece.targets; ++i) shown |= to[i] = from[i] & byte_bits;
-        } else {
+        const std::uint8_t* const from = values + piece.source;
+        std::uint8_t* const to = target + piece.target;
+        std::uint64_t copied = 0;  // the bits of every value copied
+        if (piece.copied >= AT_ONCE) {
             // Eight at a time, the last eight overlapping the ones before.
-            const std::uint8_t* const last_eight = from + piece.targets - AT_ONCE;
-            for (; from < last_eight; from += AT_ONCE, to += AT_ONCE) {
-                const std::uint64_t eight = eight_at(from) & bits;
-                put_eight(to, eight);
-                shown |= eight;
+            const int last_eight = piece.copied - AT_ONCE;
+            for (int i = 0; i < last_eight; i += AT_ONCE) {
+                const std::uint64_t eight = eight_at(from + i) & bits;
+                put_eight(to + i, eight);
+                copied |= eight;
             }
-            const std::uint64_t eight = eight_at(last_eight) & bits;
-            put_eight(target + piece.target + piece.targets - AT_ONCE, eight);
-            shown |= eight;
+            const std::uint64_t eight = eight_at(from + last_eight) & bits;
+            put_eight(to + last_eight, eight);
+            copied |= eight;
+        } else {
+            for (int i = 0; i < piece.copied; ++i) copied |= to[i] = from[i] & byte_bits;
         }
-        if (!folded || (shown & MIXED_BITS) == 0) continue;
-        for (int i = 0; i < piece.targets; ++i) {
-            std::uint8_t& pixel = target[piece.target + i];
-            if (pixel == MIXED) pixel = counted_out({piece.source.begin + i, piece.source.begin + i + 1});
-        }
+        if (folded && (copied & MIXED_BITS) != 0)
+            for (int i = 0; i < piece.copied; ++i)
+                if (to[i] == MIXED) to[i] = counted_out({piece.source + i, piece.source + i + 1});
+        if (piece.pooled == 0) continue;
+        const std::uint8_t* const pooled = from + piece.copied;
+        std::uint8_t shown = pooled[0] & byte_bits;
+        for (int i = 1; i < piece.pooled; ++i) shown = fold[shown * FOLD_VALUES + (pooled[i] & byte_bits)];
+        to[piece.copied] = shown == MIXED ? counted_out({piece.source + piece.copied, piece.source_end()}) : shown;
     }
 }
 
@@ -257,10 +253,10 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
             if (ys.end - ys.begin == 1) {
                 pool_pieces<false>(source, first, last, row_of(screen, ys.begin), target);
             } else {
-                fold_down(screen, ys, first->source.begin, last->source.end, plan.fold.data(), !ink[0], plan.down.data());
+                fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], plan.down.data());
                 pool_pieces<true>(source, first, last, plan.down.data(), target);
             }
-            extent = extent_of(target, first->target, last->target + last->targets);
+            extent = extent_of(target, first->target, last->target + last->targets());
             if (possible & ~indices)
                 for (int x = extent.begin; x < extent.end; ++x) indices |= 1u << target[x];
         }

@@ -8,23 +8,26 @@ namespace {
 
 void plan_columns(int source, int target, PoolPlan& plan) {
     plan.pieces.clear();
+    int next = 0;  // the next target column
     for (const Span& xs : source_spans(source, target)) {
-        // A source column of its own that follows on from a run of them joins it.
+        // A piece not yet closed by a pooled column takes the next column
+        // when it follows on: one for one, or pooled.
         if (!plan.pieces.empty()) {
-            ColumnPiece& run = plan.pieces.back();
-            if (run.one_for_one() && xs.end - xs.begin == 1 && xs.begin == run.source.end) {
-                ++run.targets;
-                ++run.source.end;
+            ColumnPiece& open = plan.pieces.back();
+            if (open.pooled == 0 && xs.begin == open.source_end()) {
+                if (xs.end - xs.begin == 1) ++open.copied;
+                else open.pooled = xs.end - xs.begin;
+                ++next;
                 continue;
             }
         }
-        const int next = plan.pieces.empty() ? 0 : plan.pieces.back().target + plan.pieces.back().targets;
-        plan.pieces.push_back({next, 1, xs});
+        const bool one = xs.end - xs.begin == 1;
+        plan.pieces.push_back({next++, xs.begin, one ? 1 : 0, one ? 0 : xs.end - xs.begin});
     }
     plan.first_piece.assign(static_cast<std::size_t>(source), -1);
     plan.last_piece.assign(static_cast<std::size_t>(source), -1);
     for (std::size_t p = 0; p < plan.pieces.size(); ++p)
-        for (int x = plan.pieces[p].source.begin; x < plan.pieces[p].source.end; ++x) {
+        for (int x = plan.pieces[p].source; x < plan.pieces[p].source_end(); ++x) {
             int& first = plan.first_piece[static_cast<std::size_t>(x)];
             if (first < 0) first = static_cast<int>(p);
             plan.last_piece[static_cast<std::size_t>(x)] = static_cast<int>(p);

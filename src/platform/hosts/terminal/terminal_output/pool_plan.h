@@ -20,14 +20,16 @@ struct Span {
 // growing, each is the one pixel it lies in.
 std::vector<Span> source_spans(int source, int target);
 
-// Target columns [target, target + targets) and the source columns they
-// stand for: as many of each, one for one, or one target column standing
-// for several source columns.
+// Target columns from `target` on and the source columns from `source` on
+// that they stand for: `copied` columns one for one, then, unless `pooled`
+// is 0, one target column standing for the next `pooled` source columns.
 struct ColumnPiece {
     int target = 0;
-    int targets = 0;
-    Span source;
-    bool one_for_one() const { return targets == source.end - source.begin; }
+    int source = 0;
+    int copied = 0;
+    int pooled = 0;
+    int targets() const { return copied + (pooled > 0 ? 1 : 0); }
+    int source_end() const { return source + copied + pooled; }
 };
 
 // What a block of pixels folds to, pixel by pixel from its top left one, is
