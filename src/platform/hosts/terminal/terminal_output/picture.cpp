@@ -56,17 +56,16 @@ void pool_pieces(const RowSource& source, const ColumnPiece* first, const Column
         const std::uint8_t* const from = values + piece.source;
         std::uint8_t* const to = target + piece.target;
         std::uint64_t copied = 0;  // the bits of every value copied
+        auto copy_eight = [&](int i) {
+            const std::uint64_t eight = eight_at(from + i) & bits;
+            put_eight(to + i, eight);
+            copied |= eight;
+        };
         if (piece.copied >= AT_ONCE) {
             // Eight at a time, the last eight overlapping the ones before.
-            const int last_eight = piece.copied - AT_ONCE;
-            for (int i = 0; i < last_eight; i += AT_ONCE) {
-                const std::uint64_t eight = eight_at(from + i) & bits;
-                put_eight(to + i, eight);
-                copied |= eight;
-            }
-            const std::uint64_t eight = eight_at(from + last_eight) & bits;
-            put_eight(to + last_eight, eight);
-            copied |= eight;
+            copy_eight(0);
+            for (int i = AT_ONCE; i < piece.copied - AT_ONCE; i += AT_ONCE) copy_eight(i);
+            copy_eight(piece.copied - AT_ONCE);
         } else {
             for (int i = 0; i < piece.copied; ++i) copied |= to[i] = from[i] & byte_bits;
         }
@@ -75,8 +74,8 @@ void pool_pieces(const RowSource& source, const ColumnPiece* first, const Column
                 if (to[i] == MIXED) to[i] = counted_out({piece.source + i, piece.source + i + 1});
         if (piece.pooled == 0) continue;
         const std::uint8_t* const pooled = from + piece.copied;
-        std::uint8_t shown = pooled[0] & byte_bits;
-        for (int i = 1; i < piece.pooled; ++i) shown = fold[shown * FOLD_VALUES + (pooled[i] & byte_bits)];
+        std::uint8_t shown = fold[(pooled[0] & byte_bits) * FOLD_VALUES + (pooled[1] & byte_bits)];
+        for (int i = 2; i < piece.pooled; ++i) shown = fold[shown * FOLD_VALUES + (pooled[i] & byte_bits)];
         to[piece.copied] = shown == MIXED ? counted_out({piece.source + piece.copied, piece.source_end()}) : shown;
     }
 }
@@ -234,8 +233,18 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
     // The indices the picture can show: the screen's, and index 0.
     const unsigned possible = screen.indices | 1u;
     unsigned indices = 0;
-    for (int ty = 0; ty < height; ++ty) {
-        const Span ys = plan.rows[static_cast<std::size_t>(ty)];
+    // Only the target rows over the screen's rows from its first to its last
+    // with ink are pooled: the others show index 0, as they were left.
+    int top = 0;
+    int bottom = screen.height;
+    while (top < bottom && screen.extents[static_cast<std::size_t>(top)].empty()) ++top;
+    while (bottom > top && screen.extents[static_cast<std::size_t>(bottom - 1)].empty()) --bottom;
+    const auto first_row = std::partition_point(plan.rows.begin(), plan.rows.end(), [&](Span ys) { return ys.end <= top; });
+    const auto end_row = std::partition_point(first_row, plan.rows.end(), [&](Span ys) { return ys.begin < bottom; });
+    if (first_row != plan.rows.begin() || end_row != plan.rows.end()) indices |= 1u;
+    for (auto at = first_row; at != end_row; ++at) {
+        const Span ys = *at;
+        const auto ty = static_cast<std::size_t>(at - plan.rows.begin());
         RowExtent inked{screen.width, 0};
         for (int y = ys.begin; y < ys.end; ++y) {
             const RowExtent row = screen.extents[static_cast<std::size_t>(y)];
@@ -244,11 +253,11 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
         }
         // Outside the pieces over the source rows' extents the pixels are
         // index 0, as they were left.
-        RowExtent& extent = out.extents[static_cast<std::size_t>(ty)];
+        RowExtent& extent = out.extents[ty];
         if (!inked.empty()) {
             const ColumnPiece* const first = &plan.pieces[static_cast<std::size_t>(plan.first_piece[static_cast<std::size_t>(inked.begin)])];
             const ColumnPiece* const last = &plan.pieces[static_cast<std::size_t>(plan.last_piece[static_cast<std::size_t>(inked.end - 1)])];
-            std::uint8_t* const target = out.pixels.data() + static_cast<std::size_t>(ty) * width;
+            std::uint8_t* const target = out.pixels.data() + ty * static_cast<std::size_t>(width);
             const RowSource source{screen, ink, plan.fold.data(), ys};
             if (ys.end - ys.begin == 1) {
                 pool_pieces<false>(source, first, last, row_of(screen, ys.begin), target);
