@@ -64,7 +64,8 @@ void pool_pieces(const RowSource& source, const ColumnPiece* first, const Column
         if (piece.copied >= AT_ONCE) {
             // Eight at a time, the last eight overlapping the ones before.
             copy_eight(0);
-            for (int i = AT_ONCE; i < piece.copied - AT_ONCE; i += AT_ONCE) copy_eight(i);
+            if (piece.copied > 2 * AT_ONCE) copy_eight(AT_ONCE);
+            for (int i = 2 * AT_ONCE; i < piece.copied - AT_ONCE; i += AT_ONCE) copy_eight(i);
             copy_eight(piece.copied - AT_ONCE);
         } else {
             for (int i = 0; i < piece.copied; ++i) copied |= to[i] = from[i] & byte_bits;
