@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -100,6 +101,11 @@ void fold_down(const pc::Screen& screen, Span rows, int begin, int end, const st
         }
         for (; x < end; ++x) down[x] = fold[down[x] * FOLD_VALUES + (pixels[x] & 0x0F)];
     }
+}
+
+// The first target column of `piece` whose source columns hold `x`.
+int first_target(const ColumnPiece& piece, int x) {
+    return x < piece.source + piece.copied ? piece.target + (x - piece.source) : piece.target + piece.copied;
 }
 
 // The first to the last pixel of row[begin, end) that is not index 0.
@@ -233,6 +239,15 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
     plan_pooling(screen.width, screen.height, width, height, ink, plan);
     // The indices the picture can show: the screen's, and index 0.
     const unsigned possible = screen.indices | 1u;
+    // When every index the screen shows but 0 is ink and 0 is not, a target
+    // pixel is index 0 just where all its source pixels are, so a target
+    // row's extent stands over its source rows' extents; when that ink is
+    // one index, it shows wherever there is ink.
+    unsigned inks = 0;
+    for (std::size_t i = 0; i < ink.size(); ++i) inks |= ink[i] ? 1u << i : 0u;
+    const unsigned shown = screen.indices & ~1u;
+    const bool all_ink = !ink[0] && (shown & ~inks) == 0;
+    const unsigned ink_shown = all_ink && std::has_single_bit(shown) ? shown : 0u;
     unsigned indices = 0;
     // Only the target rows over the screen's rows from its first to its last
     // with ink are pooled: the others show index 0, as they were left.
@@ -266,7 +281,12 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
                 fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], plan.down.data());
                 pool_pieces<true>(source, first, last, plan.down.data(), target);
             }
-            extent = extent_of(target, first->target, last->target + last->targets());
+            if (all_ink) {
+                extent = {first_target(*first, inked.begin), first_target(*last, inked.end - 1) + 1};
+                indices |= ink_shown;
+            } else {
+                extent = extent_of(target, first->target, last->target + last->targets());
+            }
             if (possible & ~indices)
                 for (int x = extent.begin; x < extent.end; ++x) indices |= 1u << target[x];
         }
