@@ -84,9 +84,10 @@ void pool_pieces(const RowSource& source, const ColumnPiece* first, const Column
 
 // Source columns [begin, end) of `rows` folded down into `down`. Folding in
 // the background, when it is no ink, changes nothing, and neither does
-// folding in the same indices again.
+// folding in the same indices again; on a screen of index 0 and `one_ink`
+// besides, folding is an OR.
 void fold_down(const pc::Screen& screen, Span rows, int begin, int end, const std::uint8_t* fold, bool blank_background,
-               std::uint8_t* down) {
+               bool one_ink, std::uint8_t* down) {
     const std::uint8_t* const top = row_of(screen, rows.begin);
     int x = begin;
     for (; x + AT_ONCE <= end; x += AT_ONCE) put_eight(down + x, eight_at(top + x) & LOW_NIBBLES);
@@ -97,7 +98,9 @@ void fold_down(const pc::Screen& screen, Span rows, int begin, int end, const st
         for (x = begin; x + AT_ONCE <= end; x += AT_ONCE) {
             const std::uint64_t eight = eight_at(pixels + x) & LOW_NIBBLES;
             if ((eight == 0 && blank_background) || eight == eight_at(down + x)) continue;
-            for (int i = x; i < x + AT_ONCE; ++i) down[i] = fold[down[i] * FOLD_VALUES + (pixels[i] & 0x0F)];
+            if (one_ink) put_eight(down + x, eight_at(down + x) | eight);
+            else
+                for (int i = x; i < x + AT_ONCE; ++i) down[i] = fold[down[i] * FOLD_VALUES + (pixels[i] & 0x0F)];
         }
         for (; x < end; ++x) down[x] = fold[down[x] * FOLD_VALUES + (pixels[x] & 0x0F)];
     }
@@ -278,7 +281,8 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
             if (ys.end - ys.begin == 1) {
                 pool_pieces<false>(source, first, last, row_of(screen, ys.begin), target);
             } else {
-                fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], plan.down.data());
+                fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], ink_shown != 0,
+                          plan.down.data());
                 pool_pieces<true>(source, first, last, plan.down.data(), target);
             }
             if (all_ink) {
