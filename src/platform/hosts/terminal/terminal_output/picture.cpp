@@ -44,8 +44,9 @@ struct RowSource {
 // source columns fold to down the source rows: `values`, an index in the
 // low bits of each (the screen row itself, when there is one source row),
 // or, `folded`, an index or MIXED. A block that shows two inks is counted
-// out in full.
-template <bool folded>
+// out in full; on a screen of index 0 and `one_ink` besides, none can, and
+// pooling is an OR.
+template <bool folded, bool one_ink>
 void pool_pieces(const RowSource& source, const ColumnPiece* first, const ColumnPiece* last, const std::uint8_t* values,
                  std::uint8_t* target) {
     constexpr std::uint64_t bits = folded ? FOLDED_BITS : LOW_NIBBLES;
@@ -76,6 +77,12 @@ void pool_pieces(const RowSource& source, const ColumnPiece* first, const Column
                 if (to[i] == MIXED) to[i] = counted_out({piece.source + i, piece.source + i + 1});
         if (piece.pooled == 0) continue;
         const std::uint8_t* const pooled = from + piece.copied;
+        if constexpr (one_ink) {
+            std::uint8_t shown = pooled[0] | pooled[1];
+            for (int i = 2; i < piece.pooled; ++i) shown |= pooled[i];
+            to[piece.copied] = shown & byte_bits;
+            continue;
+        }
         std::uint8_t shown = fold[(pooled[0] & byte_bits) * FOLD_VALUES + (pooled[1] & byte_bits)];
         for (int i = 2; i < piece.pooled; ++i) shown = fold[shown * FOLD_VALUES + (pooled[i] & byte_bits)];
         to[piece.copied] = shown == MIXED ? counted_out({piece.source + piece.copied, piece.source_end()}) : shown;
@@ -278,13 +285,14 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
             const ColumnPiece* const last = &plan.pieces[static_cast<std::size_t>(plan.last_piece[static_cast<std::size_t>(inked.end - 1)])];
             std::uint8_t* const target = out.pixels.data() + ty * static_cast<std::size_t>(width);
             const RowSource source{screen, ink, plan.fold.data(), ys};
-            if (ys.end - ys.begin == 1) {
-                pool_pieces<false>(source, first, last, row_of(screen, ys.begin), target);
-            } else {
+            const bool folds = ys.end - ys.begin > 1;
+            if (folds)
                 fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], ink_shown != 0,
                           plan.down.data());
-                pool_pieces<true>(source, first, last, plan.down.data(), target);
-            }
+            const std::uint8_t* const values = folds ? plan.down.data() : row_of(screen, ys.begin);
+            if (ink_shown != 0) pool_pieces<false, true>(source, first, last, values, target);
+            else if (folds) pool_pieces<true, false>(source, first, last, values, target);
+            else pool_pieces<false, false>(source, first, last, values, target);
             if (all_ink) {
                 extent = {first_target(*first, inked.begin), first_target(*last, inked.end - 1) + 1};
                 indices |= ink_shown;
