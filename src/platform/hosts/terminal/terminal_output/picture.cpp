@@ -113,6 +113,42 @@ void fold_down(const pc::Screen& screen, Span rows, int begin, int end, const st
     }
 }
 
+// What a screen's indices are as ink. When every index it shows but 0 is
+// ink and 0 is not, a target pixel is index 0 just where all its source
+// pixels are, so a target row's extent stands over its source rows'
+// extents; when that ink is one index, it shows wherever there is ink.
+struct InkShown {
+    bool all_ink = false;
+    bool one_ink = false;
+};
+
+InkShown ink_shown(unsigned indices, const std::array<bool, PALETTE_SIZE>& ink) {
+    unsigned inks = 0;
+    for (std::size_t i = 0; i < ink.size(); ++i) inks |= ink[i] ? 1u << i : 0u;
+    const unsigned shown = indices & ~1u;
+    const bool all_ink = !ink[0] && (shown & ~inks) == 0;
+    return {all_ink, all_ink && std::has_single_bit(shown)};
+}
+
+// The screen's rows from its first to its last with ink.
+Span rows_with_ink(const pc::Screen& screen) {
+    int top = 0;
+    int bottom = screen.height;
+    while (top < bottom && screen.extents[static_cast<std::size_t>(top)].empty()) ++top;
+    while (bottom > top && screen.extents[static_cast<std::size_t>(bottom - 1)].empty()) --bottom;
+    return {top, bottom};
+}
+
+// The extent that holds the extents of the screen's rows `ys`.
+RowExtent extent_over(const pc::Screen& screen, Span ys) {
+    RowExtent over{screen.width, 0};
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const RowExtent row = screen.extents[static_cast<std::size_t>(y)];
+        if (!row.empty()) over = {std::min(over.begin, row.begin), std::max(over.end, row.end)};
+    }
+    return over;
+}
+
 // The first target column of `piece` whose source columns hold `x`.
 int first_target(const ColumnPiece& piece, int x) {
     return x < piece.source + piece.copied ? piece.target + (x - piece.source) : piece.target + piece.copied;
@@ -249,34 +285,20 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
     plan_pooling(screen.width, screen.height, width, height, ink, plan);
     // The indices the picture can show: the screen's, and index 0.
     const unsigned possible = screen.indices | 1u;
-    // When every index the screen shows but 0 is ink and 0 is not, a target
-    // pixel is index 0 just where all its source pixels are, so a target
-    // row's extent stands over its source rows' extents; when that ink is
-    // one index, it shows wherever there is ink.
-    unsigned inks = 0;
-    for (std::size_t i = 0; i < ink.size(); ++i) inks |= ink[i] ? 1u << i : 0u;
-    const unsigned shown = screen.indices & ~1u;
-    const bool all_ink = !ink[0] && (shown & ~inks) == 0;
-    const unsigned ink_shown = all_ink && std::has_single_bit(shown) ? shown : 0u;
+    const InkShown shown = ink_shown(screen.indices, ink);
     unsigned indices = 0;
     // Only the target rows over the screen's rows from its first to its last
     // with ink are pooled: the others show index 0, as they were left.
-    int top = 0;
-    int bottom = screen.height;
-    while (top < bottom && screen.extents[static_cast<std::size_t>(top)].empty()) ++top;
-    while (bottom > top && screen.extents[static_cast<std::size_t>(bottom - 1)].empty()) --bottom;
-    const auto first_row = std::partition_point(plan.rows.begin(), plan.rows.end(), [&](Span ys) { return ys.end <= top; });
-    const auto end_row = std::partition_point(first_row, plan.rows.end(), [&](Span ys) { return ys.begin < bottom; });
+    const Span inked_rows = rows_with_ink(screen);
+    const auto first_row =
+        std::partition_point(plan.rows.begin(), plan.rows.end(), [&](Span ys) { return ys.end <= inked_rows.begin; });
+    const auto end_row =
+        std::partition_point(first_row, plan.rows.end(), [&](Span ys) { return ys.begin < inked_rows.end; });
     if (first_row != plan.rows.begin() || end_row != plan.rows.end()) indices |= 1u;
     for (auto at = first_row; at != end_row; ++at) {
         const Span ys = *at;
         const auto ty = static_cast<std::size_t>(at - plan.rows.begin());
-        RowExtent inked{screen.width, 0};
-        for (int y = ys.begin; y < ys.end; ++y) {
-            const RowExtent row = screen.extents[static_cast<std::size_t>(y)];
-            if (row.empty()) continue;
-            inked = {std::min(inked.begin, row.begin), std::max(inked.end, row.end)};
-        }
+        const RowExtent inked = extent_over(screen, ys);
         // Outside the pieces over the source rows' extents the pixels are
         // index 0, as they were left.
         RowExtent& extent = out.extents[ty];
@@ -287,15 +309,15 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
             const RowSource source{screen, ink, plan.fold.data(), ys};
             const bool folds = ys.end - ys.begin > 1;
             if (folds)
-                fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], ink_shown != 0,
+                fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], shown.one_ink,
                           plan.down.data());
             const std::uint8_t* const values = folds ? plan.down.data() : row_of(screen, ys.begin);
-            if (ink_shown != 0) pool_pieces<false, true>(source, first, last, values, target);
+            if (shown.one_ink) pool_pieces<false, true>(source, first, last, values, target);
             else if (folds) pool_pieces<true, false>(source, first, last, values, target);
             else pool_pieces<false, false>(source, first, last, values, target);
-            if (all_ink) {
+            if (shown.all_ink) {
                 extent = {first_target(*first, inked.begin), first_target(*last, inked.end - 1) + 1};
-                indices |= ink_shown;
+                if (shown.one_ink) indices |= screen.indices & ~1u;
             } else {
                 extent = extent_of(target, first->target, last->target + last->targets());
             }
