@@ -48,7 +48,11 @@ struct RowSource {
 // pooling is an OR.
 template <bool folded, bool one_ink>
 void pool_pieces(const RowSource& source, const ColumnPiece* first, const ColumnPiece* last, const std::uint8_t* values,
-                 std::uint8_t* target) {
+                 int values_width, std::uint8_t* target) {
+    // Where a short run may be copied as eight: the targets up to the last
+    // piece's end are written, left to right, and no more.
+    const int last_target_eight = last->target + last->targets() - AT_ONCE;
+    const int last_source_eight = values_width - AT_ONCE;
     constexpr std::uint64_t bits = folded ? FOLDED_BITS : LOW_NIBBLES;
     constexpr auto byte_bits = static_cast<std::uint8_t>(bits);
     const std::uint8_t* const fold = source.fold;
@@ -69,8 +73,11 @@ void pool_pieces(const RowSource& source, const ColumnPiece* first, const Column
             if (piece.copied > 2 * AT_ONCE) copy_eight(AT_ONCE);
             for (int i = 2 * AT_ONCE; i < piece.copied - AT_ONCE; i += AT_ONCE) copy_eight(i);
             copy_eight(piece.copied - AT_ONCE);
-        } else {
-            for (int i = 0; i < piece.copied; ++i) copied |= to[i] = from[i] & byte_bits;
+        } else if (piece.copied > 0) {
+            if (piece.target <= last_target_eight && piece.source <= last_source_eight)
+                copy_eight(0);  // the pieces after it write the bytes past it again
+            else
+                for (int i = 0; i < piece.copied; ++i) copied |= to[i] = from[i] & byte_bits;
         }
         if (folded && (copied & MIXED_BITS) != 0)
             for (int i = 0; i < piece.copied; ++i)
@@ -312,9 +319,9 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
                 fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], shown.one_ink,
                           plan.down.data());
             const std::uint8_t* const values = folds ? plan.down.data() : row_of(screen, ys.begin);
-            if (shown.one_ink) pool_pieces<false, true>(source, first, last, values, target);
-            else if (folds) pool_pieces<true, false>(source, first, last, values, target);
-            else pool_pieces<false, false>(source, first, last, values, target);
+            if (shown.one_ink) pool_pieces<false, true>(source, first, last, values, screen.width, target);
+            else if (folds) pool_pieces<true, false>(source, first, last, values, screen.width, target);
+            else pool_pieces<false, false>(source, first, last, values, screen.width, target);
             if (shown.all_ink) {
                 extent = {first_target(*first, inked.begin), first_target(*last, inked.end - 1) + 1};
                 if (shown.one_ink) indices |= screen.indices & ~1u;
