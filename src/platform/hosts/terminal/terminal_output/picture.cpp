@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -11,17 +12,12 @@ namespace term {
 namespace {
 
 constexpr int PALETTE_SIZE = 16;
-// What a group of pixels shows, besides one ink index: no ink, or several.
-constexpr std::uint8_t NO_INK = 0xFF;
-constexpr std::uint8_t MIXED = 0xFE;
 
-std::uint8_t combined(std::uint8_t so_far, std::uint8_t here) {
-    if (here == NO_INK || here == so_far) return so_far;
-    return so_far == NO_INK ? here : MIXED;
-}
-
-constexpr std::size_t AT_ONCE = 8;
-constexpr std::uint64_t NO_INK_AT_ONCE = 0xFFFFFFFFFFFFFFFF;
+// Eight pixels read and written as one word.
+constexpr int AT_ONCE = 8;
+constexpr std::uint64_t LOW_NIBBLES = 0x0F0F0F0F0F0F0F0F;  // a screen pixel's index
+constexpr std::uint64_t FOLDED_BITS = 0x1F1F1F1F1F1F1F1F;  // an index or MIXED
+constexpr std::uint64_t MIXED_BITS = 0x1010101010101010;
 
 std::uint64_t eight_at(const std::uint8_t* bytes) {
     std::uint64_t eight;
@@ -29,121 +25,155 @@ std::uint64_t eight_at(const std::uint8_t* bytes) {
     return eight;
 }
 
-// One row of target pixels, in two passes: down the source rows it covers,
-// keeping what each column shows, then across each target pixel's columns.
-// A block showing two different inks is counted out in full. Eight source
-// pixels of the background at a time are passed over, when the background
-// is no ink.
-class RowPooler {
-public:
-    RowPooler(const pc::Screen& screen, int width)
-        : screen_(screen),
-          columns_(source_spans(screen.width, width)),
-          covering_(static_cast<std::size_t>(screen.width)),
-          down_(static_cast<std::size_t>(screen.width)) {
-        ink_ = ink_indices(screen.palette);
-        for (std::size_t i = 0; i < ink_of_.size(); ++i)
-            ink_of_[i] = ink_[i] ? static_cast<std::uint8_t>(i) : NO_INK;
-        for (std::size_t t = columns_.size(); t-- > 0;)
-            for (int x = columns_[t].begin; x < columns_[t].end; ++x) {
-                Span& over = covering_[static_cast<std::size_t>(x)];
-                if (over.end == 0) over.end = static_cast<int>(t) + 1;
-                over.begin = static_cast<int>(t);
-            }
-    }
+void put_eight(std::uint8_t* bytes, std::uint64_t eight) { std::memcpy(bytes, &eight, sizeof eight); }
 
-    // Only the target pixels over `ink`, the columns where the rows are
-    // not all index 0, are written: elsewhere they show index 0. Of those,
-    // a target pixel all of whose source columns show no ink and whose first
-    // source pixel is index 0 shows index 0 too. Gives the extent of the
-    // target row and adds the indices its pixels show.
-    RowExtent pool(Span ys, RowExtent ink, std::uint8_t* target, unsigned& indices) {
-        // The target columns that cover part of the extent, and their sources.
-        const auto first = std::partition_point(columns_.begin(), columns_.end(),
-                                                [&](const Span& xs) { return xs.end <= ink.begin; });
-        const auto last = std::partition_point(first, columns_.end(), [&](const Span& xs) { return xs.begin < ink.end; });
-        if (first == last) return {};
-        const auto begin = static_cast<std::size_t>(first->begin);
-        const auto end = static_cast<std::size_t>((last - 1)->end);
-        // Locals, so that byte stores need not be assumed to change them.
-        const std::array<std::uint8_t, 16> ink_of = ink_of_;
-        const bool blank_background = ink_of[0] == NO_INK;
-        std::uint8_t* const down = down_.data();
-        const std::uint8_t* const top = row(ys.begin);
-        std::size_t x = begin;
-        for (; blank_background && x + AT_ONCE <= end; x += AT_ONCE) {
-            if (eight_at(top + x) == 0) {
-                std::memcpy(down + x, &NO_INK_AT_ONCE, AT_ONCE);
-                continue;
-            }
-            for (std::size_t i = x; i < x + AT_ONCE; ++i) down[i] = ink_of[top[i] & 0x0F];
-        }
-        for (; x < end; ++x) down[x] = ink_of[top[x] & 0x0F];
-        for (int y = ys.begin + 1; y < ys.end; ++y) {
-            const std::uint8_t* const pixels = row(y);
-            x = begin;
-            for (; blank_background && x + AT_ONCE <= end; x += AT_ONCE) {
-                if (eight_at(pixels + x) == 0) continue;
-                for (std::size_t i = x; i < x + AT_ONCE; ++i) down[i] = combined(down[i], ink_of[pixels[i] & 0x0F]);
-            }
-            for (; x < end; ++x) down[x] = combined(down[x], ink_of[pixels[x] & 0x0F]);
-        }
-        RowExtent extent;
-        const auto first_target = static_cast<int>(first - columns_.begin());
-        const auto end_target = static_cast<int>(last - columns_.begin());
-        int next_target = first_target;  // the targets before it are done
-        for (x = begin; x < end;) {
-            if (x + AT_ONCE <= end && eight_at(down + x) == NO_INK_AT_ONCE && eight_at(top + x) == 0) {
-                x += AT_ONCE;
-                continue;
-            }
-            if (down[x] == NO_INK && top[x] == 0) {
-                ++x;
-                continue;
-            }
-            const Span over = covering_[x];
-            for (int t = std::max(next_target, over.begin); t < std::min(over.end, end_target); ++t) {
-                const Span& xs = columns_[static_cast<std::size_t>(t)];
-                std::uint8_t shown = down[xs.begin];
-                for (int c = xs.begin + 1; c < xs.end; ++c) shown = combined(shown, down[c]);
-                if (shown == MIXED) shown = most_common_ink(screen_, ink_, xs, ys);
-                else if (shown == NO_INK) shown = top[xs.begin] & 0x0F;
-                target[t] = shown;
-                indices |= 1u << shown;
-                if (t > next_target) indices |= 1u;  // the targets passed over show index 0
-                next_target = t + 1;
-                if (shown == 0) continue;
-                if (extent.empty()) extent.begin = t;
-                extent.end = t + 1;
-            }
-            ++x;
-        }
-        if (next_target < end_target) indices |= 1u;
-        return extent;
-    }
+const std::uint8_t* row_of(const pc::Screen& screen, int y) {
+    return screen.pixels.data() + static_cast<std::size_t>(y) * screen.width;
+}
 
-private:
-    const std::uint8_t* row(int y) const { return screen_.pixels.data() + static_cast<std::size_t>(y) * screen_.width; }
-
-    const pc::Screen& screen_;
-    const std::vector<Span> columns_;
-    std::vector<Span> covering_;  // each source column: the target columns whose spans hold it
-    std::array<bool, 16> ink_{};
-    std::array<std::uint8_t, 16> ink_of_{};
-    std::vector<std::uint8_t> down_;
+// What one target row is pooled from besides its source columns: the
+// screen, its ink and how blocks of it fold, and the target row's source rows.
+struct RowSource {
+    const pc::Screen& screen;
+    const std::array<bool, PALETTE_SIZE>& ink;
+    const std::uint8_t* fold;
+    Span rows;
 };
 
-}  // namespace
-
-std::vector<Span> source_spans(int source, int target) {
-    std::vector<Span> out(static_cast<std::size_t>(target));
-    for (int t = 0; t < target; ++t) {
-        const int begin = static_cast<int>(static_cast<long long>(t) * source / target);
-        const int end = static_cast<int>(static_cast<long long>(t + 1) * source / target);
-        out[static_cast<std::size_t>(t)] = {begin, std::max(begin + 1, end)};
+// The target row's pieces from `first` to `last` made from what their
+// source columns fold to down the source rows: `values`, an index in the
+// low bits of each (the screen row itself, when there is one source row),
+// or, `folded`, an index or MIXED. A block that shows two inks is counted
+// out in full; on a screen of index 0 and `one_ink` besides, none can, and
+// pooling is an OR.
+template <bool folded, bool one_ink>
+void pool_pieces(const RowSource& source, const ColumnPiece* first, const ColumnPiece* last, const std::uint8_t* values,
+                 int values_width, std::uint8_t* target) {
+    // Where a short run may be copied as eight: the targets up to the last
+    // piece's end are written, left to right, and no more.
+    const int last_target_eight = last->target + last->targets() - AT_ONCE;
+    const int last_source_eight = values_width - AT_ONCE;
+    constexpr std::uint64_t bits = folded ? FOLDED_BITS : LOW_NIBBLES;
+    constexpr auto byte_bits = static_cast<std::uint8_t>(bits);
+    const std::uint8_t* const fold = source.fold;
+    auto counted_out = [&](Span xs) { return most_common_ink(source.screen, source.ink, xs, source.rows); };
+    for (const ColumnPiece* at = first; at <= last; ++at) {
+        const ColumnPiece piece = *at;  // a copy, as byte stores may change what a pointer points at
+        const std::uint8_t* const from = values + piece.source;
+        std::uint8_t* const to = target + piece.target;
+        std::uint64_t copied = 0;  // the bits of every value copied
+        auto copy_eight = [&](int i) {
+            const std::uint64_t eight = eight_at(from + i) & bits;
+            put_eight(to + i, eight);
+            copied |= eight;
+        };
+        if (piece.copied >= AT_ONCE) {
+            // Eight at a time, the last eight overlapping the ones before.
+            copy_eight(0);
+            if (piece.copied > 2 * AT_ONCE) copy_eight(AT_ONCE);
+            for (int i = 2 * AT_ONCE; i < piece.copied - AT_ONCE; i += AT_ONCE) copy_eight(i);
+            copy_eight(piece.copied - AT_ONCE);
+        } else if (piece.copied > 0) {
+            if (piece.target <= last_target_eight && piece.source <= last_source_eight)
+                copy_eight(0);  // the pieces after it write the bytes past it again
+            else
+                for (int i = 0; i < piece.copied; ++i) copied |= to[i] = from[i] & byte_bits;
+        }
+        if (folded && (copied & MIXED_BITS) != 0)
+            for (int i = 0; i < piece.copied; ++i)
+                if (to[i] == MIXED) to[i] = counted_out({piece.source + i, piece.source + i + 1});
+        if (piece.pooled == 0) continue;
+        const std::uint8_t* const pooled = from + piece.copied;
+        if constexpr (one_ink) {
+            std::uint8_t shown = pooled[0] | pooled[1];
+            for (int i = 2; i < piece.pooled; ++i) shown |= pooled[i];
+            to[piece.copied] = shown & byte_bits;
+            continue;
+        }
+        std::uint8_t shown = fold[(pooled[0] & byte_bits) * FOLD_VALUES + (pooled[1] & byte_bits)];
+        for (int i = 2; i < piece.pooled; ++i) shown = fold[shown * FOLD_VALUES + (pooled[i] & byte_bits)];
+        to[piece.copied] = shown == MIXED ? counted_out({piece.source + piece.copied, piece.source_end()}) : shown;
     }
-    return out;
 }
+
+// Source columns [begin, end) of `rows` folded down into `down`. Folding in
+// the background, when it is no ink, changes nothing, and neither does
+// folding in the same indices again; on a screen of index 0 and `one_ink`
+// besides, folding is an OR.
+void fold_down(const pc::Screen& screen, Span rows, int begin, int end, const std::uint8_t* fold, bool blank_background,
+               bool one_ink, std::uint8_t* down) {
+    const std::uint8_t* const top = row_of(screen, rows.begin);
+    int x = begin;
+    for (; x + AT_ONCE <= end; x += AT_ONCE) put_eight(down + x, eight_at(top + x) & LOW_NIBBLES);
+    for (; x < end; ++x) down[x] = top[x] & 0x0F;
+    for (int y = rows.begin + 1; y < rows.end; ++y) {
+        if (blank_background && screen.extents[static_cast<std::size_t>(y)].empty()) continue;
+        const std::uint8_t* const pixels = row_of(screen, y);
+        for (x = begin; x + AT_ONCE <= end; x += AT_ONCE) {
+            const std::uint64_t eight = eight_at(pixels + x) & LOW_NIBBLES;
+            if ((eight == 0 && blank_background) || eight == eight_at(down + x)) continue;
+            if (one_ink) put_eight(down + x, eight_at(down + x) | eight);
+            else
+                for (int i = x; i < x + AT_ONCE; ++i) down[i] = fold[down[i] * FOLD_VALUES + (pixels[i] & 0x0F)];
+        }
+        for (; x < end; ++x) down[x] = fold[down[x] * FOLD_VALUES + (pixels[x] & 0x0F)];
+    }
+}
+
+// What a screen's indices are as ink. When every index it shows but 0 is
+// ink and 0 is not, a target pixel is index 0 just where all its source
+// pixels are, so a target row's extent stands over its source rows'
+// extents; when that ink is one index, it shows wherever there is ink.
+struct InkShown {
+    bool all_ink = false;
+    bool one_ink = false;
+};
+
+InkShown ink_shown(unsigned indices, const std::array<bool, PALETTE_SIZE>& ink) {
+    unsigned inks = 0;
+    for (std::size_t i = 0; i < ink.size(); ++i) inks |= ink[i] ? 1u << i : 0u;
+    const unsigned shown = indices & ~1u;
+    const bool all_ink = !ink[0] && (shown & ~inks) == 0;
+    return {all_ink, all_ink && std::has_single_bit(shown)};
+}
+
+// The screen's rows from its first to its last with ink.
+Span rows_with_ink(const pc::Screen& screen) {
+    int top = 0;
+    int bottom = screen.height;
+    while (top < bottom && screen.extents[static_cast<std::size_t>(top)].empty()) ++top;
+    while (bottom > top && screen.extents[static_cast<std::size_t>(bottom - 1)].empty()) --bottom;
+    return {top, bottom};
+}
+
+// The extent that holds the extents of the screen's rows `ys`.
+RowExtent extent_over(const pc::Screen& screen, Span ys) {
+    RowExtent over{screen.width, 0};
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const RowExtent row = screen.extents[static_cast<std::size_t>(y)];
+        if (!row.empty()) over = {std::min(over.begin, row.begin), std::max(over.end, row.end)};
+    }
+    return over;
+}
+
+// The first target column of `piece` whose source columns hold `x`.
+int first_target(const ColumnPiece& piece, int x) {
+    return x < piece.source + piece.copied ? piece.target + (x - piece.source) : piece.target + piece.copied;
+}
+
+// The first to the last pixel of row[begin, end) that is not index 0.
+RowExtent extent_of(const std::uint8_t* row, int begin, int end) {
+    int x = begin;
+    while (x + AT_ONCE <= end && eight_at(row + x) == 0) x += AT_ONCE;
+    while (x < end && row[x] == 0) ++x;
+    if (x == end) return {};
+    int last = end;
+    while (last - AT_ONCE >= x && eight_at(row + last - AT_ONCE) == 0) last -= AT_ONCE;
+    while (row[last - 1] == 0) --last;
+    return {x, last};
+}
+
+}  // namespace
 
 std::uint8_t most_common_ink(const pc::Screen& s, const std::array<bool, 16>& ink, Span xs, Span ys) {
     std::array<int, PALETTE_SIZE> count{};
@@ -257,22 +287,51 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
         return;
     }
     clear_picture(width, height, out);
-    RowPooler pooler(screen, width);
+    const std::array<bool, PALETTE_SIZE> ink = ink_indices(screen.palette);
+    PoolPlan& plan = out.plan;
+    plan_pooling(screen.width, screen.height, width, height, ink, plan);
+    // The indices the picture can show: the screen's, and index 0.
+    const unsigned possible = screen.indices | 1u;
+    const InkShown shown = ink_shown(screen.indices, ink);
     unsigned indices = 0;
-    std::uint8_t* target = out.pixels.data();
-    RowExtent* extent = out.extents.data();
-    for (const Span& ys : source_spans(screen.height, height)) {
-        RowExtent ink{screen.width, 0};
-        for (int y = ys.begin; y < ys.end; ++y) {
-            const RowExtent row = screen.extents[static_cast<std::size_t>(y)];
-            if (row.empty()) continue;
-            ink = {std::min(ink.begin, row.begin), std::max(ink.end, row.end)};
+    // Only the target rows over the screen's rows from its first to its last
+    // with ink are pooled: the others show index 0, as they were left.
+    const Span inked_rows = rows_with_ink(screen);
+    const auto first_row =
+        std::partition_point(plan.rows.begin(), plan.rows.end(), [&](Span ys) { return ys.end <= inked_rows.begin; });
+    const auto end_row =
+        std::partition_point(first_row, plan.rows.end(), [&](Span ys) { return ys.begin < inked_rows.end; });
+    if (first_row != plan.rows.begin() || end_row != plan.rows.end()) indices |= 1u;
+    for (auto at = first_row; at != end_row; ++at) {
+        const Span ys = *at;
+        const auto ty = static_cast<std::size_t>(at - plan.rows.begin());
+        const RowExtent inked = extent_over(screen, ys);
+        // Outside the pieces over the source rows' extents the pixels are
+        // index 0, as they were left.
+        RowExtent& extent = out.extents[ty];
+        if (!inked.empty()) {
+            const ColumnPiece* const first = &plan.pieces[static_cast<std::size_t>(plan.first_piece[static_cast<std::size_t>(inked.begin)])];
+            const ColumnPiece* const last = &plan.pieces[static_cast<std::size_t>(plan.last_piece[static_cast<std::size_t>(inked.end - 1)])];
+            std::uint8_t* const target = out.pixels.data() + ty * static_cast<std::size_t>(width);
+            const RowSource source{screen, ink, plan.fold.data(), ys};
+            const bool folds = ys.end - ys.begin > 1;
+            if (folds)
+                fold_down(screen, ys, first->source, last->source_end(), plan.fold.data(), !ink[0], shown.one_ink,
+                          plan.down.data());
+            const std::uint8_t* const values = folds ? plan.down.data() : row_of(screen, ys.begin);
+            if (shown.one_ink) pool_pieces<false, true>(source, first, last, values, screen.width, target);
+            else if (folds) pool_pieces<true, false>(source, first, last, values, screen.width, target);
+            else pool_pieces<false, false>(source, first, last, values, screen.width, target);
+            if (shown.all_ink) {
+                extent = {first_target(*first, inked.begin), first_target(*last, inked.end - 1) + 1};
+                if (shown.one_ink) indices |= screen.indices & ~1u;
+            } else {
+                extent = extent_of(target, first->target, last->target + last->targets());
+            }
+            if (possible & ~indices)
+                for (int x = extent.begin; x < extent.end; ++x) indices |= 1u << target[x];
         }
-        // Outside the extent the pixels are index 0, as they were left.
-        if (!ink.empty()) *extent = pooler.pool(ys, ink, target, indices);
-        if (extent->begin > 0 || extent->end < width) indices |= 1u;
-        target += width;
-        ++extent;
+        if (extent.begin > 0 || extent.end < width) indices |= 1u;
     }
     out.indices = static_cast<std::uint16_t>(indices);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pool_plan.h"
 #include "screen.h"
 
 namespace term {
@@ -22,6 +23,7 @@ struct Picture {
     std::array<pc::Rgb, 16> palette{};
     std::uint16_t indices = 0;
     std::vector<RowExtent> extents;
+    PoolPlan plan;  // how pool_screen last made it, for the next pooling into it
     std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
@@ -49,17 +51,6 @@ constexpr bool is_ink(pc::Rgb colour) { return !(colour == pc::Rgb{}); }
 
 // Which palette indices are ink.
 std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette);
-
-// A run of source pixels, [begin, end).
-struct Span {
-    int begin = 0;
-    int end = 0;
-};
-
-// The source pixels each of `target` pixels covers along an axis of `source`
-// pixels: shrinking, the spans share the source out with none left over;
-// growing, each is the one pixel it lies in.
-std::vector<Span> source_spans(int source, int target);
 
 // The ink index most pixels of the block show (index 0 if none is ink).
 std::uint8_t most_common_ink(const pc::Screen& screen, const std::array<bool, 16>& ink, Span xs, Span ys);
