@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "bit_writer.h"
 #include "huffman_code.h"
 
 namespace term::deflate {
@@ -20,6 +21,11 @@ constexpr int REPEAT_LAST = 16;
 constexpr int REPEAT_ZERO = 17;
 constexpr int REPEAT_ZERO_LONG = 18;
 constexpr Bits FINAL_FIXED{0b011, 3};
+// The most a block's header takes, in bytes (its three lists of lengths,
+// at seven bits each), and a token (a match's length and distance with
+// their extra bits).
+constexpr std::size_t MOST_HEADER_BYTES = (17 + 3 * LENGTH_CODE_SYMBOLS + 7 * (LITERAL_LENGTH_SYMBOLS + DISTANCE_SYMBOLS)) / 8 + 1;
+constexpr std::size_t MOST_TOKEN_BYTES = (LONGEST_CODE + 5 + LONGEST_CODE + 13 + 7) / 8;
 constexpr Bits FINAL_DYNAMIC{0b101, 3};
 
 // A run-length coded list of code lengths: each item a symbol of the code
@@ -102,8 +108,9 @@ void Block::clear() {
     distance_counts_.fill(0);
 }
 
-void Block::write_final(BitWriter& out) {
+void Block::write_final(std::vector<std::uint8_t>& bytes) {
     ++literal_counts_[END_OF_BLOCK];
+    BitWriter out(bytes, MOST_HEADER_BYTES + MOST_TOKEN_BYTES * (tokens_.size() + 1));
 
     Codes fixed;
     std::copy_n(FIXED_SYMBOLS.begin(), LITERAL_LENGTH_SYMBOLS, fixed.literals.begin());
@@ -144,6 +151,7 @@ void Block::write_final(BitWriter& out) {
     if (payload_bits(fixed, literal_counts_, distance_counts_) <= header_bits + payload_bits(made, literal_counts_, distance_counts_)) {
         out.put(FINAL_FIXED);
         write_tokens(tokens_, fixed, out);
+        out.finish();
         return;
     }
     out.put(FINAL_DYNAMIC);
@@ -153,6 +161,7 @@ void Block::write_final(BitWriter& out) {
     for (std::size_t i = 0; i < item_lengths_sent; ++i) out.put({item_lengths[static_cast<std::size_t>(LENGTH_CODE_ORDER[i])], 3});
     for (const LengthItem& item : items) out.put(with_extra(item_codes[static_cast<std::size_t>(item.symbol)], item.extra, extra_bits_of(item.symbol)));
     write_tokens(tokens_, made, out);
+    out.finish();
 }
 
 }  // namespace term::deflate

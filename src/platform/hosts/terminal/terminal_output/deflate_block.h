@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "bit_writer.h"
 #include "deflate_codes.h"
 
 namespace term::deflate {
@@ -28,8 +27,9 @@ public:
         ++literal_counts_[257 + length_at];
         ++distance_counts_[distance_at];
     }
-    // Writes the block as the stream's last, with its end of block.
-    void write_final(BitWriter& out);
+    // Appends the block to `out` as the stream's last, with its end of
+    // block, the last byte filled out with zero bits.
+    void write_final(std::vector<std::uint8_t>& out);
 
 private:
     // A literal's byte; or a match: its length's symbol (9 bits), how far past

@@ -21,11 +21,17 @@ struct Bits {
     int count = 0;
 };
 
-// A Huffman code is sent from its most significant bit.
-constexpr std::uint32_t reversed(std::uint32_t code, int length) {
-    std::uint32_t out = 0;
-    for (int i = 0; i < length; ++i) out = out << 1 | (code >> i & 1);
+inline constexpr std::array<std::uint8_t, 256> REVERSED_BYTES = [] {
+    std::array<std::uint8_t, 256> out{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        for (int i = 0; i < 8; ++i) out[byte] |= static_cast<std::uint8_t>((byte >> i & 1) << (7 - i));
     return out;
+}();
+
+// A Huffman code (at most 16 bits) is sent from its most significant bit.
+constexpr std::uint32_t reversed(std::uint32_t code, int length) {
+    const std::uint32_t sixteen = static_cast<std::uint32_t>(REVERSED_BYTES[code & 0xFF]) << 8 | REVERSED_BYTES[code >> 8 & 0xFF];
+    return sixteen >> (16 - length);
 }
 
 // The fixed code of a literal/length symbol (0 to 287).

@@ -87,6 +87,7 @@ void DeflateStream::add_row(std::span<const std::uint8_t> row) {
     if (n == row_length_) {
         std::copy(here, here + n, above);
         have_row_ = true;
+        uniform_row_ = same_length(above + 1, above, n - 1) == n - 1;
     }
 }
 
@@ -106,7 +107,8 @@ void DeflateStream::write_repeats() {
     if (length < deflate::MIN_MATCH) {
         for (std::size_t i = 0; i < length; ++i) block_.literal(rows_[i % row_length_]);
     } else {
-        copy(length, static_cast<std::uint32_t>(row_length_));
+        // A run needs no distance's extra bits.
+        copy(length, uniform_row_ ? 1 : static_cast<std::uint32_t>(row_length_));
     }
     append(adler_, last_row_, repeats_);
     repeats_ = 0;
@@ -114,9 +116,7 @@ void DeflateStream::write_repeats() {
 
 void DeflateStream::finish() {
     write_repeats();
-    deflate::BitWriter bits(*out_);
-    block_.write_final(bits);
-    bits.flush();
+    block_.write_final(*out_);
     const std::uint32_t check = adler_.value();
     for (int shift = 24; shift >= 0; shift -= 8) out_->push_back(static_cast<std::uint8_t>(check >> shift));
     out_ = nullptr;

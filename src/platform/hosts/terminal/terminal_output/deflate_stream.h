@@ -1,9 +1,9 @@
 // A zlib stream (RFC 1950, 1951) of data that comes in rows, in one block
 // of the matches that need no search: a run
-// of the byte before (distance 1: the blank stretches of a picture's rows)
-// and a copy of the row above (distance one row: a row grown taller, or
-// the blank rows around a picture). A row the same as the last costs one
-// match and a few steps of the checksum, whatever its length.
+// of the byte before (distance 1: the blank stretches and rows of a
+// picture) and a copy of the row above (distance one row: a row grown
+// taller). A row the same as the last costs one match and a few steps of
+// the checksum, whatever its length.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,7 @@ private:
     std::size_t row_length_ = 0;
     std::vector<std::uint8_t> rows_;  // the last whole row, then room for the one being written
     bool have_row_ = false;           // `rows_` holds the last row
+    bool uniform_row_ = false;        // its bytes all the same: repeated as a run of the byte before
     std::size_t repeats_ = 0;         // times the last row is repeated, not yet written
     AdlerBlock last_row_;
     Adler32 adler_;

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace term::deflate {
 
 namespace {
 
 constexpr int LONGEST = 15;
+constexpr std::size_t MOST_SYMBOLS = LITERAL_LENGTH_SYMBOLS;
+constexpr std::size_t MOST_NODES = 2 * MOST_SYMBOLS - 1;
 
 // A symbol seen `count` times, as count << 16 | symbol: sorting the
 // numbers sorts by count.
@@ -21,10 +22,15 @@ constexpr std::size_t symbol_of(Leaf l) { return static_cast<std::size_t>(l & 0x
 // How many leaves lie at each depth of a Huffman tree of `leaves` (in
 // ascending count), built with two queues: the leaves, and the joined
 // nodes, which come out in ascending count too.
-std::vector<int> depth_counts(const std::vector<Leaf>& leaves) {
+struct DepthCounts {
+    std::array<int, MOST_NODES + 1> leaves{};  // at each depth
+    int deepest = 0;
+};
+
+DepthCounts depth_counts(std::span<const Leaf> leaves) {
     const std::size_t n = leaves.size();
-    std::vector<std::uint64_t> weight(2 * n - 1);
-    std::vector<std::size_t> parent(2 * n - 1);
+    std::array<std::uint64_t, MOST_NODES> weight;
+    std::array<std::uint16_t, MOST_NODES> parent;
     for (std::size_t i = 0; i < n; ++i) weight[i] = count_of(leaves[i]);
     std::size_t next_leaf = 0, next_joined = n;
     const auto smallest = [&](std::size_t made) {
@@ -34,23 +40,26 @@ std::vector<int> depth_counts(const std::vector<Leaf>& leaves) {
     for (std::size_t made = n; made < 2 * n - 1; ++made) {
         const std::size_t a = smallest(made), b = smallest(made);
         weight[made] = weight[a] + weight[b];
-        parent[a] = parent[b] = made;
+        parent[a] = parent[b] = static_cast<std::uint16_t>(made);
     }
     // Depths from the root down: a node's parent was made after it.
-    std::vector<int> depth(2 * n - 1, 0);
-    std::vector<int> at_depth(2 * n, 0);
+    std::array<int, MOST_NODES> depth;
+    depth[2 * n - 2] = 0;
+    DepthCounts out;
     for (std::size_t i = 2 * n - 1; i-- > 0;) {
         if (i != 2 * n - 2) depth[i] = depth[parent[i]] + 1;
-        if (i < n) ++at_depth[static_cast<std::size_t>(depth[i])];
+        if (i < n) ++out.leaves[static_cast<std::size_t>(depth[i])];
+        out.deepest = std::max(out.deepest, depth[i]);
     }
-    return at_depth;
+    return out;
 }
 
 // Leaves deeper than `limit` moved up, the code staying complete: two
 // leaves at the deepest level go, their parent's place becomes a leaf, and
 // a leaf higher up becomes a node over two leaves one level down.
-void limit_depths(std::vector<int>& at_depth, int limit) {
-    for (int deep = static_cast<int>(at_depth.size()) - 1; deep > limit; --deep) {
+void limit_depths(DepthCounts& depths, int limit) {
+    auto& at_depth = depths.leaves;
+    for (int deep = depths.deepest; deep > limit; --deep) {
         while (at_depth[static_cast<std::size_t>(deep)] > 0) {
             int higher = deep - 2;
             while (at_depth[static_cast<std::size_t>(higher)] == 0) --higher;
@@ -66,18 +75,20 @@ void limit_depths(std::vector<int>& at_depth, int limit) {
 
 void huffman_lengths(std::span<const std::uint32_t> counts, int limit, std::span<std::uint8_t> lengths) {
     std::fill(lengths.begin(), lengths.end(), 0);
-    std::vector<Leaf> leaves;
+    std::array<Leaf, MOST_SYMBOLS> leaf_room;
+    std::size_t n = 0;
     for (std::size_t i = 0; i < counts.size(); ++i)
-        if (counts[i] > 0) leaves.push_back(leaf(counts[i], i));
-    for (std::size_t i = 0; leaves.size() < 2; ++i)
-        if (counts[i] == 0) leaves.push_back(leaf(0, i));
+        if (counts[i] > 0) leaf_room[n++] = leaf(counts[i], i);
+    for (std::size_t i = 0; n < 2; ++i)
+        if (counts[i] == 0) leaf_room[n++] = leaf(0, i);
+    const std::span<Leaf> leaves = std::span(leaf_room).first(n);
     std::sort(leaves.begin(), leaves.end());
-    std::vector<int> at_depth = depth_counts(leaves);
-    limit_depths(at_depth, limit);
+    DepthCounts depths = depth_counts(leaves);
+    limit_depths(depths, limit);
     // The shortest lengths to the most frequent symbols.
-    std::size_t next = leaves.size();
-    for (int depth = 1; depth <= limit && depth < static_cast<int>(at_depth.size()); ++depth)
-        for (int k = 0; k < at_depth[static_cast<std::size_t>(depth)]; ++k)
+    std::size_t next = n;
+    for (int depth = 1; depth <= std::min(limit, depths.deepest); ++depth)
+        for (int k = 0; k < depths.leaves[static_cast<std::size_t>(depth)]; ++k)
             lengths[symbol_of(leaves[--next])] = static_cast<std::uint8_t>(depth);
 }
 

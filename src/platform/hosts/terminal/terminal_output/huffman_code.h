@@ -14,8 +14,8 @@ namespace term::deflate {
 // than `limit` bits, 0 for a symbol never seen. The code is always
 // complete, as inflaters want it: where fewer than two symbols are seen,
 // the first two symbols that were not get length 1 too. `lengths` is as
-// long as `counts`, at least 2, and `counts` has no more symbols than
-// 2^limit.
+// long as `counts`, which has at least 2 symbols, at most 286 (the
+// literal/length code's) and at most 2^limit.
 void huffman_lengths(std::span<const std::uint32_t> counts, int limit, std::span<std::uint8_t> lengths);
 
 // The canonical code of each symbol from the lengths, in the bits a writer
