@@ -69,6 +69,7 @@ Image decode_png(const std::vector<std::uint8_t>& png) {
     uLongf size = raw.size();
     if (uncompress(raw.data(), &size, compressed.data(), compressed.size()) != Z_OK || size != raw.size())
         return out.error = "bad image data", out;
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
         const std::uint8_t* row = &raw[static_cast<std::size_t>(y) * (row_bytes + 1)];
         if (row[0] != 0) return out.error = "filtered row", out;
