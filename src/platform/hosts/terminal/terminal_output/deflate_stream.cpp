@@ -70,8 +70,9 @@ void DeflateStream::add_row(std::span<const std::uint8_t> row) {
     // one is long enough to be a match; else a literal. here[-1] is the
     // last byte of the row above.
     while (i < n) {
-        const std::size_t run = here[i] == here[i - 1] ? same_length(here + i, here + i - 1, n - i) : 0;
-        const std::size_t up = copy_above && here[i] == above[i] ? same_length(here + i, above + i, n - i) : 0;
+        const std::uint8_t* const at = here + i;
+        const std::size_t run = at[0] == at[-1] ? same_length(at, at - 1, n - i) : 0;
+        const std::size_t up = copy_above && at[0] == above[i] ? same_length(at, above + i, n - i) : 0;
         if (std::max(run, up) < deflate::MIN_MATCH) {
             block_.literal(here[i++]);
         } else if (run >= up) {
