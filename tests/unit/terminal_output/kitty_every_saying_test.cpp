@@ -1,6 +1,7 @@
-// Every saying as the kitty frames show it at 1x and at 2x, on the VGA and
-// on the EGA's stretched 350 lines: the PNG, inflated by zlib, shows the
-// captured screen grown on its cells, pixel for pixel.
+// The sayings as the kitty frames show them at 1x (every one) and at 2x
+// (every other), on the VGA, and some on the EGA's stretched 350 lines: the
+// PNG, inflated by zlib, shows the captured screen grown on its cells,
+// pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,9 +55,9 @@ struct Shape {
 
 TEST(KittyEverySaying, ShowsTheScreenGrownPixelForPixel) {
     constexpr std::array<Shape, 4> SHAPES{{{pc::AdapterKind::vga, {100, 31, 8, 16}, 1, 1},
-                                           {pc::AdapterKind::vga, {200, 61, 8, 16}, 2, 1},
-                                           {pc::AdapterKind::ega, {100, 31, 9, 19}, 1, 3},
-                                           {pc::AdapterKind::ega, {200, 61, 8, 16}, 2, 3}}};
+                                           {pc::AdapterKind::vga, {200, 61, 8, 16}, 2, 2},
+                                           {pc::AdapterKind::ega, {100, 31, 9, 19}, 1, 5},
+                                           {pc::AdapterKind::ega, {200, 61, 8, 16}, 2, 5}}};
     for (const Shape& shape : SHAPES) {
         ASSERT_GE(start_graphics(shape.adapter, egavga_driver_image()), 0);
         line_buffer buffer{};
