@@ -13,11 +13,10 @@ namespace term::deflate {
 
 class BitWriter {
 public:
-    // Room for `most_bytes` more bytes in `out`; what is left of it is
-    // given back by finish().
-    BitWriter(std::vector<std::uint8_t>& out, std::size_t most_bytes) : out_(out), start_(out.size()) {
-        out.resize(start_ + most_bytes + sizeof bits_);
-        at_ = start_;
+    // Room for `most_bytes` more bytes in `out` (and the few a last put
+    // writes past them); what is left of it is given back by finish().
+    BitWriter(std::vector<std::uint8_t>& out, std::size_t most_bytes) : out_(out), at_(out.size()) {
+        out.resize(at_ + most_bytes + sizeof bits_);
     }
 
     // At most 32 bits at a time.
@@ -42,8 +41,7 @@ public:
 
 private:
     std::vector<std::uint8_t>& out_;
-    std::size_t start_;
-    std::size_t at_ = 0;
+    std::size_t at_;
     std::uint64_t bits_ = 0;  // bits not yet in `out_`, the first lowest
     int count_ = 0;
 };

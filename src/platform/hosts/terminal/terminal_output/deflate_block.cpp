@@ -21,11 +21,7 @@ constexpr int REPEAT_LAST = 16;
 constexpr int REPEAT_ZERO = 17;
 constexpr int REPEAT_ZERO_LONG = 18;
 constexpr Bits FINAL_FIXED{0b011, 3};
-// The most a block's header takes, in bytes (its three lists of lengths,
-// at seven bits each), and a token (a match's length and distance with
-// their extra bits).
-constexpr std::size_t MOST_HEADER_BYTES = (17 + 3 * LENGTH_CODE_SYMBOLS + 7 * (LITERAL_LENGTH_SYMBOLS + DISTANCE_SYMBOLS)) / 8 + 1;
-constexpr std::size_t MOST_TOKEN_BYTES = (LONGEST_CODE + 5 + LONGEST_CODE + 13 + 7) / 8;
+constexpr int BLOCK_HEADER_BITS = 3;
 constexpr Bits FINAL_DYNAMIC{0b101, 3};
 
 // A run-length coded list of code lengths: each item a symbol of the code
@@ -78,11 +74,14 @@ struct Codes {
     std::array<Bits, DISTANCE_SYMBOLS> distances{};
 };
 
+// The bits the symbols take in these codes, with their extra bits.
 std::uint64_t payload_bits(const Codes& codes, std::span<const std::uint32_t> literal_counts,
                            std::span<const std::uint32_t> distance_counts) {
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < literal_counts.size(); ++i) bits += std::uint64_t{literal_counts[i]} * codes.literals[i].count;
-    for (std::size_t i = 0; i < distance_counts.size(); ++i) bits += std::uint64_t{distance_counts[i]} * codes.distances[i].count;
+    for (std::size_t i = 0; i < LENGTH_EXTRA.size(); ++i) bits += std::uint64_t{literal_counts[257 + i]} * LENGTH_EXTRA[i];
+    for (std::size_t i = 0; i < distance_counts.size(); ++i)
+        bits += std::uint64_t{distance_counts[i]} * static_cast<std::uint64_t>(codes.distances[i].count + DISTANCE_EXTRA[i]);
     return bits;
 }
 
@@ -110,7 +109,6 @@ void Block::clear() {
 
 void Block::write_final(std::vector<std::uint8_t>& bytes) {
     ++literal_counts_[END_OF_BLOCK];
-    BitWriter out(bytes, MOST_HEADER_BYTES + MOST_TOKEN_BYTES * (tokens_.size() + 1));
 
     Codes fixed;
     std::copy_n(FIXED_SYMBOLS.begin(), LITERAL_LENGTH_SYMBOLS, fixed.literals.begin());
@@ -147,8 +145,10 @@ void Block::write_final(std::vector<std::uint8_t>& bytes) {
     for (const LengthItem& item : items)
         header_bits += static_cast<std::uint64_t>(item_codes[static_cast<std::size_t>(item.symbol)].count + extra_bits_of(item.symbol));
 
-    // The extra bits are the same either way.
-    if (payload_bits(fixed, literal_counts_, distance_counts_) <= header_bits + payload_bits(made, literal_counts_, distance_counts_)) {
+    const std::uint64_t fixed_bits = payload_bits(fixed, literal_counts_, distance_counts_);
+    const std::uint64_t made_bits = header_bits + payload_bits(made, literal_counts_, distance_counts_);
+    BitWriter out(bytes, (BLOCK_HEADER_BITS + std::min(fixed_bits, made_bits) + 7) / 8);
+    if (fixed_bits <= made_bits) {
         out.put(FINAL_FIXED);
         write_tokens(tokens_, fixed, out);
         out.finish();
