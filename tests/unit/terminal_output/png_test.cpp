@@ -1,5 +1,6 @@
 #include "png.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PngLayouts, testing::Values(
     LayoutCase{"ManyColours", Sample::random, 640, 480, {2, 960, 1288, 976, 4, 8}},
     LayoutCase{"InkBackground", Sample::blue_background, 320, 200, {2, 400, 648, 416, 5, 9}},
     LayoutCase{"SeventeenColours", Sample::seventeen_colours, 52, 31, {2, 62, 113, 64, 3, 1}}));
+
+TEST(Png, RefusesAnImageGrownPastItsCanvasAndLeavesOutRowsPastItsFoot) {
+    const pc::Screen screen = sample::saying_screen(64, 48);
+    EncoderScratch scratch;
+    EXPECT_THROW(indexed_png(image_of(screen), {2, 96, 130, 96, 3, 0}, scratch), std::invalid_argument);
+    EXPECT_THROW(indexed_png(image_of(screen), {1, 48, 64, 48, -1, 0}, scratch), std::invalid_argument);
+    const std::span<const std::uint8_t> png = indexed_png(image_of(screen), {1, 48, 64, 40, 0, 0}, scratch);
+    const Image image = decode_png({png.begin(), png.end()});
+    ASSERT_EQ(image.error, "");
+    EXPECT_EQ(image.height, 40);
+}
 
 }  // namespace
 }  // namespace term

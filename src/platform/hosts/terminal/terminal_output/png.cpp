@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 #include <zlib.h>
@@ -211,6 +212,8 @@ void put_image_data(const ImageView& image, const PngLayout& layout, const UsedC
 }  // namespace
 
 std::span<const std::uint8_t> indexed_png(const ImageView& image, const PngLayout& layout, EncoderScratch& scratch) {
+    if (layout.scale < 1 || layout.left < 0 || layout.top < 0 || layout.left + image.width * layout.scale > layout.width)
+        throw std::invalid_argument("the grown image does not fit across its canvas");
     // The canvas shows index 0 where the grown image does not reach.
     const bool padded = layout.width > image.width * layout.scale || layout.height > layout.rows;
     const UsedColours used = used_colours(static_cast<std::uint16_t>(image.indices | (padded ? 1u : 0u)), *image.palette);

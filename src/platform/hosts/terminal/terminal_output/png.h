@@ -25,7 +25,9 @@ struct PngLayout {
     int top = 0;
 };
 
-// The PNG, held in `scratch` until its next use.
+// The PNG, held in `scratch` until its next use. Throws
+// std::invalid_argument unless the grown image fits across the canvas
+// (rows past the canvas's foot are left out).
 std::span<const std::uint8_t> indexed_png(const ImageView& image, const PngLayout& layout, EncoderScratch& scratch);
 
 // The image as it is.
