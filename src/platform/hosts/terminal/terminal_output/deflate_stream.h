@@ -1,9 +1,9 @@
 // A zlib stream (RFC 1950, 1951) of data that comes in rows, in one block
-// of the matches that need no search: a run
-// of the byte before (distance 1: the blank stretches and rows of a
-// picture) and a copy of the row above (distance one row: a row grown
-// taller). A row the same as the last costs one match and a few steps of
-// the checksum, whatever its length.
+// of literals and the matches that need no search: a run of the byte
+// before (distance 1: the blank stretches and rows of a picture) and a copy
+// of the row above (distance one row: a row grown taller). A row the same
+// as the last costs one match and a few steps of the checksum, whatever its
+// length.
 #pragma once
 
 #include <cstdint>

@@ -65,7 +65,7 @@ public:
         std::uint8_t background = 0;
         for (int i = 0; i < BITS_PER_BYTE / depth; ++i) background = static_cast<std::uint8_t>(background << depth | used.slot[0]);
         background_ = background;
-        for (unsigned i = 0; i < 16; ++i)
+        for (unsigned i = 0; i < used.slot.size(); ++i)
             if ((image.indices >> i & 1) && used.slot[i] != (i != 0 ? 1 : 0)) ink_is_nonzero_ = false;
         row_.resize(1 + bytes_ + ROW_SLACK);
     }
