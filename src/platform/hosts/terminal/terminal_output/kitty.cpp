@@ -22,6 +22,9 @@ constexpr std::string_view QUIET = "q=2";
 // its own three-quarters of the bytes, written straight into `out`.
 void append_transmission(std::string& out, std::span<const std::uint8_t> png, int id) {
     constexpr std::size_t CHUNK_BYTES = CHUNK_SIZE / 4 * 3;
+    // More than a chunk's command takes besides its data.
+    constexpr std::size_t COMMAND_ROOM = 64;
+    out.reserve(out.size() + base64_length(png.size()) + (png.size() / CHUNK_BYTES + 1) * COMMAND_ROOM);
     for (std::size_t at = 0; at < png.size(); at += CHUNK_BYTES) {
         const bool more = at + CHUNK_BYTES < png.size();
         out += COMMAND_START;
