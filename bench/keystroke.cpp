@@ -8,6 +8,7 @@
 #include "drivers.h"
 #include "graphics.h"
 #include "kitty.h"
+#include "kitty_pixels.h"
 #include "saying_table.h"
 #include "screen.h"
 #include "sixel.h"
@@ -49,7 +50,8 @@ void start_graphics(bool video7) { ::start_graphics(pc::AdapterKind::vga, video7
 
 void stop_graphics() { restorecrtmode(); }
 
-std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame, std::uint64_t* digest) {
+std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame, std::uint64_t* digest,
+                      bool pictures) {
     static line_buffer buffer{};
     line_node* head = nullptr;
     std::int16_t count = 0;
@@ -59,7 +61,9 @@ std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int 
     pc::capture_screen(screen);
     const std::string bytes = encode(form, terminal, frame);
     // FNV-1a over the frames, in order.
-    if (digest)
+    if (digest && pictures && form == Form::kitty) {
+        if (!fold_kitty_pixels(bytes, *digest)) *digest = 0;
+    } else if (digest)
         for (const char c : bytes) *digest = (*digest ^ static_cast<unsigned char>(c)) * 0x100000001B3;
     return bytes.size();
 }

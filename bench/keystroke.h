@@ -43,7 +43,10 @@ void stop_graphics();
 // Draws saying `index` and, unless `form` is unseen, reads the screen back
 // and, unless it is capture, encodes it as frame number `frame` of a run;
 // gives the bytes for the terminal. With `digest`, the frame's bytes are
-// folded into it, so two builds can be shown to write the same frames.
-std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame, std::uint64_t* digest = nullptr);
+// folded into it, so two builds can be shown to write the same frames; with
+// `pictures` too, a kitty frame's decoded image is, so two builds can be
+// shown to send the same pictures in other bytes.
+std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int frame, std::uint64_t* digest = nullptr,
+                      bool pictures = false);
 
 }  // namespace bench

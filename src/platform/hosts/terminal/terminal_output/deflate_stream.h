@@ -1,30 +1,52 @@
-// A zlib compressor kept from one image to the next, so its tables are
-// made once, not for every frame.
+// A zlib stream (RFC 1950, 1951) of data that comes in rows, in one block
+// of literals and the matches that need no search: a run of the byte
+// before (distance 1: the blank stretches and rows of a picture) and a copy
+// of the row above (distance one row: a row grown taller). A row the same
+// as the last costs one match and a few steps of the checksum, whatever its
+// length.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
-struct z_stream_s;
+#include "adler32.h"
+#include "deflate_block.h"
 
 namespace term {
 
 class DeflateStream {
 public:
-    DeflateStream();
-    ~DeflateStream();
-    DeflateStream(const DeflateStream&) = delete;
-    DeflateStream& operator=(const DeflateStream&) = delete;
+    // A stream of rows `row_length` bytes long (at least 1), appended to
+    // `out`, which is kept until finish().
+    void start(std::vector<std::uint8_t>& out, std::size_t row_length);
 
-    // `data` in the zlib format, written at the start of `room`, which is
-    // grown to the most it may take and never shrunk.
-    std::span<const std::uint8_t> compress(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& room);
+    // The next row, as long as the others but for the last, which may be
+    // shorter.
+    void add_row(std::span<const std::uint8_t> row);
+
+    // The last row, a whole one, once more.
+    void repeat_row();
+
+    // Ends the stream: its block's end and the data's checksum.
+    void finish();
 
 private:
-    std::unique_ptr<z_stream_s> stream_;
-    bool ready_ = false;
+    void copy(std::size_t length, std::uint32_t distance);
+    void write_repeats();
+
+    std::vector<std::uint8_t>* out_ = nullptr;
+    deflate::Block block_;
+    std::size_t row_length_ = 0;
+    std::vector<std::uint8_t> rows_;  // the last whole row, then room for the one being written
+    bool have_row_ = false;           // `rows_` holds the last row
+    bool uniform_row_ = false;        // its bytes all the same: repeated as a run of the byte before
+    std::size_t repeats_ = 0;         // times the last row is repeated, not yet written
+    AdlerBlock last_row_;
+    Adler32 adler_;
 };
+
+// `data` as a zlib stream, cut in rows of `row_length` bytes (0: one row).
+std::vector<std::uint8_t> zlib_stream(std::span<const std::uint8_t> data, std::size_t row_length);
 
 }  // namespace term

@@ -14,7 +14,6 @@ namespace term {
 
 struct EncoderScratch {
     Picture pooled;                    // the screen resampled to the image's size
-    Picture padded;                    // kitty: the image on the background of its cells
     Picture sub_cells;                 // blocks: the lit sub-cells of the character cells
     pc::Screen grey;                   // the screen without colour
     std::vector<int> image_rows;       // sixel: the source row of each image row
@@ -22,10 +21,9 @@ struct EncoderScratch {
     std::array<int, 4> image_tables_for{}; // sixel: the source's and the image's sizes the two tables are for
     std::vector<std::uint8_t> band;    // sixel: the sixels of one band
     std::vector<RowExtent> whole_rows; // sixel: every row, when the background is ink
-    std::vector<std::uint8_t> rows;    // PNG: the filtered rows
-    std::vector<std::uint8_t> deflated;
+    std::vector<std::uint8_t> png_row; // PNG: the row being packed
     std::vector<std::uint8_t> png;
-    DeflateStream deflate;
+    DeflateStream deflate;             // PNG: its rows, deflated
 };
 
 }  // namespace term

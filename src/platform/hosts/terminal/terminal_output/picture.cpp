@@ -5,8 +5,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "picture_shape.h"
-
 namespace term {
 
 namespace {
@@ -224,44 +222,6 @@ void clear_picture(int width, int height, Picture& into) {
     }
 }
 
-
-void scale_screen(const pc::Screen& screen, int scale, int height, Picture& into) {
-    check_summary(screen);
-    const int width = screen.width * scale;
-    clear_picture(width, height, into);
-    into.palette = screen.palette;
-    into.indices = screen.indices;
-    int made_from = -1;  // the screen row the last row made was drawn from
-    for (int y = 0; y < height; ++y) {
-        const int from = host::source_row(y, screen.height, height);
-        const RowExtent extent = screen.extents[static_cast<std::size_t>(from)];
-        if (extent.empty()) continue;
-        const RowExtent scaled{extent.begin * scale, extent.end * scale};
-        std::uint8_t* const row = into.pixels.data() + static_cast<std::size_t>(y) * width;
-        if (from == made_from) {
-            std::copy(row - width + scaled.begin, row - width + scaled.end, row + scaled.begin);
-        } else {
-            const std::uint8_t* const source = screen.pixels.data() + static_cast<std::size_t>(from) * screen.width;
-            for (int x = extent.begin; x < extent.end; ++x) std::fill_n(row + x * scale, scale, source[x]);
-        }
-        into.extents[static_cast<std::size_t>(y)] = scaled;
-        made_from = from;
-    }
-}
-
-void pad_image(const ImageView& image, int width, int height, int left, int top, Picture& into) {
-    clear_picture(width, height, into);
-    into.palette = *image.palette;
-    for (int y = 0; y < image.height; ++y) {
-        const RowExtent extent = image.extents[y];
-        if (extent.empty()) continue;
-        std::copy(image.row(y) + extent.begin, image.row(y) + extent.end,
-                  into.pixels.data() + static_cast<std::size_t>(top + y) * width + left + extent.begin);
-        into.extents[static_cast<std::size_t>(top + y)] = {left + extent.begin, left + extent.end};
-    }
-    const bool padded = width > image.width || height > image.height;
-    into.indices = static_cast<std::uint16_t>(image.indices | (padded ? 1u : 0u));
-}
 
 Picture pool_screen(const pc::Screen& screen, int width, int height) {
     Picture out;

@@ -69,14 +69,4 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& into)
 // memory: only what its extents say was drawn is cleared.
 void clear_picture(int width, int height, Picture& into);
 
-// `screen` grown by the program, nearest neighbour: each pixel `scale`
-// pixels across, and `height` rows, row y showing the screen row
-// host::source_row gives (4:3 for the screens of fewer lines), into `into`
-// as pool_screen does.
-void scale_screen(const pc::Screen& screen, int scale, int height, Picture& into);
-
-// `image` with its top left pixel at (left, top) of a `width` x `height`
-// picture of index 0 that holds it, into `into` as pool_screen does.
-void pad_image(const ImageView& image, int width, int height, int left, int top, Picture& into);
-
 }  // namespace term
