@@ -14,26 +14,7 @@ constexpr Rgb MONO_FOREGROUND{0xAA, 0xAA, 0xAA};
 constexpr Rgb MONO_BRIGHT{0xFF, 0xFF, 0xFF};
 constexpr std::array<Rgb, 4> CGA_FOUR{{{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}}};
 
-// Each byte of a plane, spread to eight bytes of 0 or 1, leftmost pixel first.
-constexpr std::array<std::uint64_t, 256> spread_bits() {
-    std::array<std::uint64_t, 256> table{};
-    for (int byte = 0; byte < 256; ++byte)
-        for (int bit = 0; bit < 8; ++bit)
-            if (byte & (0x80 >> bit)) table[byte] |= std::uint64_t{1} << (8 * bit);
-    return table;
-}
-
-constexpr std::array<std::uint64_t, 256> SPREAD = spread_bits();
-
-// The eight pixels of one address: bit 7 - i of each plane's byte makes
-// bit p of pixel i, which is byte i of the result.
-std::uint64_t eight_pixels(std::uint32_t planes) {
-    return SPREAD[plane_byte(planes, 0)] | SPREAD[plane_byte(planes, 1)] << 1 | SPREAD[plane_byte(planes, 2)] << 2 |
-           SPREAD[plane_byte(planes, 3)] << 3;
-}
-
 constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101, EVERY_BYTE_HIGH = 0x8080808080808080;
-constexpr int PIXELS_PER_ADDRESS = 8;
 
 bool has_zero_byte(std::uint64_t bytes) { return ((bytes - EVERY_BYTE_ONE) & ~bytes & EVERY_BYTE_HIGH) != 0; }
 
@@ -122,6 +103,19 @@ bool written_between(const AdapterState& s, std::size_t begin, std::size_t end) 
     return false;
 }
 
+// The colours the indices of a planar mode show: the attribute
+// controller's, or on a monochrome display its two intensities.
+std::array<Rgb, 16> planar_palette(const AdapterState& s) {
+    std::array<Rgb, 16> palette{};
+    if (s.model->display == Display::monochrome) {
+        palette[1] = palette[3] = MONO_FOREGROUND;
+        palette[4] = palette[5] = palette[7] = MONO_BRIGHT;
+        return palette;
+    }
+    for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = ega_colour(s.palette[i]);
+    return palette;
+}
+
 // Decodes each row from its addresses, first clearing what the capture
 // before left in the screen's pixels (its extents), and finds the indices
 // and the extents meanwhile.
@@ -152,12 +146,7 @@ void decode_planar(const AdapterState& s, Screen& out) {
         decode_row(words, m.width, row, extent, found);
     }
     out.indices = static_cast<std::uint16_t>(found.indices | (found.background ? 1u : 0u));
-    for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
-    if (s.model->display == Display::monochrome) {
-        out.palette = {};
-        out.palette[1] = out.palette[3] = MONO_FOREGROUND;
-        out.palette[4] = out.palette[5] = out.palette[7] = MONO_BRIGHT;
-    }
+    out.palette = planar_palette(s);
 }
 
 void decode_packed(const AdapterState& s, Screen& out) {
@@ -225,6 +214,37 @@ void capture_screen(Screen& out) {
     }
     decode_packed(s, out);
     summarise_pixels(out);
+}
+
+bool capture_planes(Planes& out) {
+    AdapterState& s = adapter_state();
+    const VideoMode& m = s.mode;
+    if (m.layout != MemoryLayout::planar || m.width % PIXELS_PER_ADDRESS != 0) return false;
+    const auto addresses = static_cast<std::size_t>(m.width / PIXELS_PER_ADDRESS);
+    const auto stride = static_cast<std::size_t>(m.bytes_per_line);
+    if (static_cast<std::size_t>(m.height - 1) * stride + addresses > s.planes.size()) return false;
+    settle_memory(s);
+    out.width = m.width;
+    out.height = m.height;
+    out.words = s.planes.data();
+    out.stride = stride;
+    out.palette = planar_palette(s);
+    out.written.resize(static_cast<std::size_t>(m.height));
+    // Each row's stretch, from its first written stretch to its last.
+    for (std::size_t y = 0; y < out.written.size(); ++y) {
+        const std::size_t line = y * stride;
+        std::size_t first = line >> STRETCH_SHIFT;
+        std::size_t last = (line + addresses - 1) >> STRETCH_SHIFT;
+        while (first <= last && !s.written[first]) ++first;
+        while (last > first && !s.written[last]) --last;
+        if (first > last) {
+            out.written[y] = {};
+            continue;
+        }
+        out.written[y] = {static_cast<int>(std::max(first << STRETCH_SHIFT, line) - line),
+                          static_cast<int>(std::min((last + 1) << STRETCH_SHIFT, line + addresses) - line)};
+    }
+    return true;
 }
 
 void summarise_pixels(Screen& screen) {

@@ -9,6 +9,7 @@
 
 #include "deflate_stream.h"
 #include "picture.h"
+#include "plane_bands.h"
 
 namespace term {
 
@@ -22,6 +23,8 @@ struct EncoderScratch {
     std::array<int, 4> image_tables_for{}; // sixel: the source's and the image's sizes the two tables are for
     std::vector<std::uint8_t> band;    // sixel: the sixels of one band
     std::vector<RowExtent> whole_rows; // sixel: every row, when the background is ink
+    std::vector<char> sixel_room;      // sixel: the characters of one band
+    PlaneBandScratch planes;           // sixel: the rows of a screen read from its planes
     std::vector<std::uint8_t> rows;    // PNG: the filtered rows
     std::vector<std::uint8_t> deflated;
     std::vector<std::uint8_t> png;

@@ -1,0 +1,136 @@
+#include "plane_bands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "placement.h"
+
+namespace term {
+
+namespace {
+
+constexpr int PLANES = 4;
+constexpr int BACKGROUND = 0;
+constexpr std::uint32_t PLANE_BYTE = 0xFF;
+constexpr int BITS_PER_BYTE = 8;
+
+std::uint32_t plane_byte(std::uint32_t word, int plane) { return word >> (BITS_PER_BYTE * plane) & PLANE_BYTE; }
+
+// The one plane whose byte holds anything in `word`, or -1.
+int only_plane(std::uint32_t word) {
+    for (int p = 0; p < PLANES; ++p)
+        if ((word & ~(PLANE_BYTE << (BITS_PER_BYTE * p))) == 0) return p;
+    return -1;
+}
+
+// The pixels of an address that are not index 0, one bit each.
+std::uint32_t lit_pixels(std::uint32_t word) {
+    const std::uint32_t half = word | word >> 16;
+    return (half | half >> 8) & PLANE_BYTE;
+}
+
+// The indices the eight pixels of an address show.
+unsigned indices_of(std::uint32_t word) {
+    const std::uint64_t eight = pc::eight_pixels(word);
+    unsigned indices = 0;
+    for (int i = 0; i < pc::PIXELS_PER_ADDRESS; ++i) indices |= 1u << (eight >> (BITS_PER_BYTE * i) & 0x0F);
+    return indices;
+}
+
+const std::uint32_t* row_words(const pc::Planes& planes, int y) {
+    return planes.words + static_cast<std::size_t>(y) * planes.stride;
+}
+
+}  // namespace
+
+std::uint16_t summarise_planes(const pc::Planes& planes, PlaneBandScratch& scratch) {
+    const int addresses = planes.width / pc::PIXELS_PER_ADDRESS;
+    scratch.rows.resize(static_cast<std::size_t>(planes.height));
+    unsigned indices = 0;
+    bool background = false;
+    for (int y = 0; y < planes.height; ++y) {
+        PlaneRow& row = scratch.rows[static_cast<std::size_t>(y)];
+        row = {};
+        const RowExtent written = planes.written[static_cast<std::size_t>(y)];
+        const std::uint32_t* const words = row_words(planes, y);
+        int first = written.begin;
+        while (first < written.end && words[first] == 0) ++first;
+        if (first >= written.end) {
+            background = true;
+            continue;
+        }
+        int last = written.end - 1;
+        while (words[last] == 0) --last;
+        for (int a = first; a <= last; ++a) row.any |= words[a];
+        row.extent = {pc::PIXELS_PER_ADDRESS * first, pc::PIXELS_PER_ADDRESS * (last + 1)};
+        // The words outside the extent are 0: eight pixels of index 0 each.
+        if (first > 0 || last + 1 < addresses) background = true;
+        for (int a = first; !background && a <= last; ++a) background = lit_pixels(words[a]) != PLANE_BYTE;
+        if (const int plane = only_plane(row.any); plane >= 0) {
+            indices |= 1u << (1u << plane);
+            continue;
+        }
+        for (int a = first; a <= last; ++a)
+            if (words[a] != 0) indices |= indices_of(words[a]);
+    }
+    return static_cast<std::uint16_t>(indices | (background ? 1u << BACKGROUND : 0));
+}
+
+void write_plane_band(const pc::Planes& planes, const BandColours& colours, const int* row_of, int count,
+                      PlaneBandScratch& scratch, std::vector<std::uint8_t>& bits, SixelWriter& writer) {
+    // Where index 0 is ink, every pixel may be.
+    const bool background_is_ink = colours.register_of[BACKGROUND] != BACKGROUND;
+    std::vector<BandRow>& band = scratch.band;
+    band.clear();
+    std::array<int, PIXEL_ROWS_PER_BAND> source_rows{};
+    RowExtent span{planes.width, 0};
+    std::uint32_t any = 0;
+    for (int k = 0; k < count; ++k) {
+        const int y = row_of[k];
+        if (!band.empty() && source_rows[band.size() - 1] == y) {
+            band.back().bits = static_cast<std::uint8_t>(band.back().bits | 1u << k);
+            continue;
+        }
+        const PlaneRow& row = scratch.rows[static_cast<std::size_t>(y)];
+        const RowExtent extent = background_is_ink ? RowExtent{0, planes.width} : row.extent;
+        if (extent.empty()) continue;
+        source_rows[band.size()] = y;
+        band.push_back({nullptr, static_cast<std::uint8_t>(1u << k), extent});
+        span = {std::min(span.begin, extent.begin), std::max(span.end, extent.end)};
+        any |= row.any;
+    }
+    if (band.empty()) return;
+    const int plane = background_is_ink ? -1 : only_plane(any);
+    if (plane >= 0) {
+        // The band's ink all shows one index: its lit pixels are the plane's bits.
+        const int reg = colours.register_of[1u << plane];
+        if (reg == BACKGROUND) return;
+        std::array<const std::uint32_t*, PIXEL_ROWS_PER_BAND> words{};
+        for (std::size_t i = 0; i < band.size(); ++i) words[i] = row_words(planes, source_rows[i]);
+        std::uint8_t* const sixels = bits.data();
+        for (int a = span.begin / pc::PIXELS_PER_ADDRESS; a < span.end / pc::PIXELS_PER_ADDRESS; ++a) {
+            std::uint64_t eight = 0;
+            for (std::size_t i = 0; i < band.size(); ++i)
+                eight |= pc::PLANE_BYTE_PIXELS[plane_byte(words[i][a], plane)] * band[i].bits;
+            std::memcpy(sixels + pc::PIXELS_PER_ADDRESS * a, &eight, sizeof eight);
+        }
+        writer.ink(reg, sixels, span);
+        return;
+    }
+    // Otherwise the rows as palette indices, read as a screen's are.
+    const auto width = static_cast<std::size_t>(planes.width);
+    scratch.decoded.resize(width * PIXEL_ROWS_PER_BAND);
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        std::uint8_t* const pixels = scratch.decoded.data() + i * width;
+        const std::uint32_t* const words = row_words(planes, source_rows[i]);
+        for (int a = band[i].extent.begin / pc::PIXELS_PER_ADDRESS; a < band[i].extent.end / pc::PIXELS_PER_ADDRESS; ++a) {
+            const std::uint64_t eight = pc::eight_pixels(words[a]);
+            std::memcpy(pixels + pc::PIXELS_PER_ADDRESS * a, &eight, sizeof eight);
+        }
+        band[i].pixels = pixels;
+    }
+    write_band_ink(colours, band, span, bits, writer);
+}
+
+}  // namespace term

@@ -1,0 +1,36 @@
+// The ink of one sixel band read from rows of palette indices: which colour
+// registers the band uses, and each one's sixels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "picture.h"
+#include "sixel_writer.h"
+
+namespace term {
+
+// A source row that may have ink in the band, the sixel bits (band rows)
+// that show it, and the columns where its ink may be.
+struct BandRow {
+    const std::uint8_t* pixels;
+    std::uint8_t bits;
+    RowExtent extent;
+};
+
+// What the bands of one image share: each palette index's colour register,
+// the indices the image uses, and whether it has a single ink colour.
+struct BandColours {
+    std::array<std::uint8_t, 16> register_of{};
+    std::uint16_t indices = 0;
+    bool single_ink = false;
+};
+
+// Writes the ink of the band whose rows are `rows`, over the columns of
+// `span` (every row's extent within it), each register it uses in turn,
+// working in `bits`, which has room for every source column.
+void write_band_ink(const BandColours& colours, const std::vector<BandRow>& rows, RowExtent span,
+                    std::vector<std::uint8_t>& bits, SixelWriter& writer);
+
+}  // namespace term

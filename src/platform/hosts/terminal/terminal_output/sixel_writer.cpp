@@ -1,0 +1,148 @@
+#include "sixel_writer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string_view>
+
+#include "escape.h"
+#include "placement.h"
+
+namespace term {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the run scan reads the first of eight sixels in the low byte");
+
+// Every pixel is painted (each band starts in black all across), so
+// whatever a terminal shows where no pixel was set (colour register 0, or
+// its own background) never shows.
+constexpr std::string_view IMAGE_START = "\x1bP0;0q\"1;1;";
+constexpr char SIXEL_BASE = '?';
+constexpr char REPEAT = '!';
+constexpr char SELECT = '#';
+constexpr char BAND_START = '$';
+constexpr char NEXT_BAND = '-';
+constexpr std::string_view RGB_DEFINITION = ";2;";
+// From three equal sixels on a repeat is as short and fewer to decode.
+constexpr int SHORTEST_REPEAT = 3;
+constexpr int PERCENT = 100;
+constexpr int CHANNEL_MAX = 255;
+constexpr int BACKGROUND = 0;
+constexpr int WHOLE_SIXEL = (1 << PIXEL_ROWS_PER_BAND) - 1;
+constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101;
+constexpr int AT_ONCE = 8;
+// The most a register's definition takes ("#15;2;100;100;100"), and a
+// band besides its sixels: the band's start, its black, a selection and
+// carriage return for each register. A run of sixels takes no more
+// characters than the image columns it covers, so a register's sixels
+// take at most the image's width.
+constexpr std::size_t DEFINITION_ROOM = 24;
+constexpr std::size_t BAND_ROOM = 8 + LONGEST_NUMBER;
+constexpr std::size_t REGISTER_ROOM = 8;
+
+int percent(std::uint8_t channel) { return (channel * PERCENT + CHANNEL_MAX / 2) / CHANNEL_MAX; }
+
+// 8 bytes from `bytes`, the first in the low byte.
+std::uint64_t eight_at(const std::uint8_t* bytes) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return eight;
+}
+
+// Where the run of `sixel` from `x` ends, at `end` at the latest: eight
+// sixels at a time, then the rest one by one.
+int run_end(const std::uint8_t* bits, int x, int end, std::uint8_t sixel) {
+    const std::uint64_t same = sixel * EVERY_BYTE_ONE;
+    for (; x + AT_ONCE <= end; x += AT_ONCE)
+        if (const std::uint64_t differ = eight_at(bits + x) ^ same) return x + std::countr_zero(differ) / 8;
+    while (x < end && bits[x] == sixel) ++x;
+    return x;
+}
+
+// The end of `bits` up to `end` without the blank sixels at its end, not
+// before `begin`.
+int without_blank_end(const std::uint8_t* bits, int begin, int end) {
+    while (end - AT_ONCE >= begin && eight_at(bits + end - AT_ONCE) == 0) end -= AT_ONCE;
+    while (end > begin && bits[end - 1] == 0) --end;
+    return end;
+}
+
+}  // namespace
+
+SixelWriter::SixelWriter(int width, int height, int registers, const std::vector<int>& first_column, std::string& out,
+                         std::vector<char>& room)
+    : width_(width), height_(height), first_column_(first_column), out_(out), room_(room) {
+    const auto count = static_cast<std::size_t>(registers);
+    const std::size_t needed = std::max(IMAGE_START.size() + 2 * LONGEST_NUMBER + 1 + count * DEFINITION_ROOM,
+                                        BAND_ROOM + count * (static_cast<std::size_t>(width) + REGISTER_ROOM));
+    if (room_.size() < needed) room_.resize(needed);
+}
+
+void SixelWriter::start_image(const std::vector<pc::Rgb>& colours) {
+    at_ = room_.data();
+    at_ = std::copy(IMAGE_START.begin(), IMAGE_START.end(), at_);
+    at_ = write_number(at_, width_);
+    *at_++ = ';';
+    at_ = write_number(at_, height_);
+    for (std::size_t r = 0; r < colours.size(); ++r) {
+        *at_++ = SELECT;
+        at_ = write_number(at_, static_cast<int>(r));
+        at_ = std::copy(RGB_DEFINITION.begin(), RGB_DEFINITION.end(), at_);
+        at_ = write_number(at_, percent(colours[r].r));
+        *at_++ = ';';
+        at_ = write_number(at_, percent(colours[r].g));
+        *at_++ = ';';
+        at_ = write_number(at_, percent(colours[r].b));
+    }
+    out_.append(room_.data(), at_);
+}
+
+// The band's rows within the image, all across in the background's black:
+// the ink is drawn over it. Some terminals leave pixels not set in a
+// colour of their own, others paint only as far as the data reach.
+void SixelWriter::start_band(int top) {
+    at_ = room_.data();
+    if (top > 0) *at_++ = NEXT_BAND;
+    const int rows = std::min(PIXEL_ROWS_PER_BAND, height_ - top);
+    select(BACKGROUND);
+    *at_++ = REPEAT;
+    at_ = write_number(at_, width_);
+    *at_++ = static_cast<char>(SIXEL_BASE + (WHOLE_SIXEL >> (PIXEL_ROWS_PER_BAND - rows)));
+}
+
+// Up to the last column that has a pixel set; the rest of the band stays
+// as the background left it. Equal neighbours of the source are one run.
+void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
+    *at_++ = BAND_START;
+    select(reg);
+    const int end = without_blank_end(bits, span.begin, span.end);
+    for (int x = 0; x < end;) {
+        const std::uint8_t sixel = x < span.begin ? 0 : bits[x];
+        const int next = run_end(bits, std::max(x + 1, span.begin), end, sixel);
+        run(static_cast<char>(SIXEL_BASE + sixel), first_column_[static_cast<std::size_t>(next)] -
+                                                         first_column_[static_cast<std::size_t>(x)]);
+        x = next;
+    }
+}
+
+void SixelWriter::end_band() { out_.append(room_.data(), at_); }
+
+void SixelWriter::select(int reg) {
+    if (reg == selected_) return;
+    *at_++ = SELECT;
+    at_ = write_number(at_, reg);
+    selected_ = reg;
+}
+
+void SixelWriter::run(char sixel, int count) {
+    if (count >= SHORTEST_REPEAT) {
+        *at_++ = REPEAT;
+        at_ = write_number(at_, count);
+        *at_++ = sixel;
+        return;
+    }
+    for (int i = 0; i < count; ++i) *at_++ = sixel;
+}
+
+}  // namespace term

@@ -1,0 +1,52 @@
+// The characters of a sixel image, band by band, whatever the image is read
+// from: the image's start and colours, each band's black all across, and
+// each ink colour's sixels over it, skipping black with repeat counts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "picture.h"
+
+namespace term {
+
+// Writes a band at a time into memory that has room for the band, then adds
+// it to the frame: one copy a band, no check of room for each character.
+class SixelWriter {
+public:
+    // An image `width` x `height` of `registers` colour registers, whose
+    // source column s fills image columns `first_column[s]` up to
+    // `first_column[s + 1]`, onto the end of `out`, working in `room`.
+    SixelWriter(int width, int height, int registers, const std::vector<int>& first_column, std::string& out,
+                std::vector<char>& room);
+
+    // The image's start: its size, then each register's colour.
+    void start_image(const std::vector<pc::Rgb>& colours);
+
+    // A band from image row `top`: its rows all across in register 0.
+    void start_band(int top);
+
+    // The sixels of register `reg` over the band: `bits` holds one per
+    // source column, bit k for the band's row k; those before `span.begin`
+    // are blank, and so are those from `span.end` on.
+    void ink(int reg, const std::uint8_t* bits, RowExtent span);
+
+    // The band added to the frame.
+    void end_band();
+
+private:
+    void select(int reg);
+    void run(char sixel, int count);
+
+    const int width_;
+    const int height_;
+    const std::vector<int>& first_column_;
+    std::string& out_;
+    std::vector<char>& room_;
+    char* at_ = nullptr;
+    // Defining a colour register does not select it: the first band selects.
+    int selected_ = -1;
+};
+
+}  // namespace term
