@@ -116,6 +116,35 @@ std::array<Rgb, 16> planar_palette(const AdapterState& s) {
     return palette;
 }
 
+// Eight bytes from `bytes`, the first in the low byte.
+std::uint64_t eight_bytes(const std::uint8_t* bytes) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes, sizeof eight);
+    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+    return eight;
+}
+
+// The first and the last of the stretches `first` to `last` that were
+// written to, the first past the last when none was. Where they are eight
+// at most, as a row of every mode here is, their flags are read at once.
+struct Stretches {
+    std::size_t first, last;
+};
+
+Stretches written_stretches(const std::vector<std::uint8_t>& written, std::size_t first, std::size_t last) {
+    constexpr std::size_t AT_ONCE = sizeof(std::uint64_t);
+    if (last - first < AT_ONCE && first + AT_ONCE <= written.size()) {
+        std::uint64_t flags = eight_bytes(written.data() + first);
+        flags &= ~std::uint64_t{0} >> (8 * (AT_ONCE - 1 - (last - first)));
+        if (flags == 0) return {1, 0};
+        return {first + static_cast<std::size_t>(std::countr_zero(flags)) / 8,
+                first + (AT_ONCE * 8 - 1 - static_cast<std::size_t>(std::countl_zero(flags))) / 8};
+    }
+    while (first <= last && !written[first]) ++first;
+    while (last > first && !written[last]) --last;
+    return {first, last};
+}
+
 // Decodes each row from its addresses, first clearing what the capture
 // before left in the screen's pixels (its extents), and finds the indices
 // and the extents meanwhile.
@@ -233,16 +262,10 @@ bool capture_planes(Planes& out) {
     // Each row's stretch, from its first written stretch to its last.
     for (std::size_t y = 0; y < out.written.size(); ++y) {
         const std::size_t line = y * stride;
-        std::size_t first = line >> STRETCH_SHIFT;
-        std::size_t last = (line + addresses - 1) >> STRETCH_SHIFT;
-        while (first <= last && !s.written[first]) ++first;
-        while (last > first && !s.written[last]) --last;
-        if (first > last) {
-            out.written[y] = {};
-            continue;
-        }
-        out.written[y] = {static_cast<int>(std::max(first << STRETCH_SHIFT, line) - line),
-                          static_cast<int>(std::min((last + 1) << STRETCH_SHIFT, line + addresses) - line)};
+        const auto [first, last] = written_stretches(s.written, line >> STRETCH_SHIFT, (line + addresses - 1) >> STRETCH_SHIFT);
+        out.written[y] = first > last ? RowExtent{}
+                                      : RowExtent{static_cast<int>(std::max(first << STRETCH_SHIFT, line) - line),
+                                                  static_cast<int>(std::min((last + 1) << STRETCH_SHIFT, line + addresses) - line)};
     }
     return true;
 }

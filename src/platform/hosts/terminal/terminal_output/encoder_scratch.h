@@ -18,6 +18,7 @@ struct EncoderScratch {
     Picture padded;                    // kitty: the image on the background of its cells
     Picture sub_cells;                 // blocks: the lit sub-cells of the character cells
     pc::Screen grey;                   // the screen without colour
+    pc::Planes grey_planes;            // the planes without colour
     std::vector<int> image_rows;       // sixel: the source row of each image row
     std::vector<int> image_columns;    // sixel: the first image column of each source column
     std::array<int, 4> image_tables_for{}; // sixel: the source's and the image's sizes the two tables are for

@@ -38,6 +38,36 @@ unsigned indices_of(std::uint32_t word) {
     return indices;
 }
 
+// Two words at once: the OR of their halves is theirs.
+std::uint64_t two_words(const std::uint32_t* words) {
+    std::uint64_t two;
+    std::memcpy(&two, words, sizeof two);
+    return two;
+}
+
+// The first word from `first` up to `end` that is not 0, or `end`.
+int first_lit(const std::uint32_t* words, int first, int end) {
+    while (first + 2 <= end && two_words(words + first) == 0) first += 2;
+    while (first < end && words[first] == 0) ++first;
+    return first;
+}
+
+// The last word up to `last` that is not 0, one at `first` or later being so.
+int last_lit(const std::uint32_t* words, int first, int last) {
+    while (last - 1 > first && two_words(words + last - 1) == 0) last -= 2;
+    while (words[last] == 0) --last;
+    return last;
+}
+
+// The OR of the words from `first` to `last`, four at a time.
+std::uint32_t or_of(const std::uint32_t* words, int first, int last) {
+    std::uint64_t pairs = 0;
+    int a = first;
+    for (; a + 3 <= last; a += 4) pairs |= two_words(words + a) | two_words(words + a + 2);
+    for (; a <= last; ++a) pairs |= words[a];
+    return static_cast<std::uint32_t>(pairs | pairs >> 32);
+}
+
 const std::uint32_t* row_words(const pc::Planes& planes, int y) {
     return planes.words + static_cast<std::size_t>(y) * planes.stride;
 }
@@ -54,15 +84,13 @@ std::uint16_t summarise_planes(const pc::Planes& planes, PlaneBandScratch& scrat
         row = {};
         const RowExtent written = planes.written[static_cast<std::size_t>(y)];
         const std::uint32_t* const words = row_words(planes, y);
-        int first = written.begin;
-        while (first < written.end && words[first] == 0) ++first;
+        const int first = first_lit(words, written.begin, written.end);
         if (first >= written.end) {
             background = true;
             continue;
         }
-        int last = written.end - 1;
-        while (words[last] == 0) --last;
-        for (int a = first; a <= last; ++a) row.any |= words[a];
+        const int last = last_lit(words, first, written.end - 1);
+        row.any = or_of(words, first, last);
         row.extent = {pc::PIXELS_PER_ADDRESS * first, pc::PIXELS_PER_ADDRESS * (last + 1)};
         // The words outside the extent are 0: eight pixels of index 0 each.
         if (first > 0 || last + 1 < addresses) background = true;

@@ -12,8 +12,6 @@ namespace term {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the run scan reads the first of eight sixels in the low byte");
-
 // Every pixel is painted (each band starts in black all across), so
 // whatever a terminal shows where no pixel was set (colour register 0, or
 // its own background) never shows.
@@ -36,18 +34,25 @@ constexpr int AT_ONCE = 8;
 // band besides its sixels: the band's start, its black, a selection and
 // carriage return for each register. A run of sixels takes no more
 // characters than the image columns it covers, so a register's sixels
-// take at most the image's width.
+// take at most the image's width, and eight written at once reach at
+// most seven past them.
 constexpr std::size_t DEFINITION_ROOM = 24;
 constexpr std::size_t BAND_ROOM = 8 + LONGEST_NUMBER;
-constexpr std::size_t REGISTER_ROOM = 8;
+constexpr std::size_t REGISTER_ROOM = 16;
 
 int percent(std::uint8_t channel) { return (channel * PERCENT + CHANNEL_MAX / 2) / CHANNEL_MAX; }
 
-// 8 bytes from `bytes`, the first in the low byte.
+// Eight bytes from `bytes`, the first in the low byte, and back.
 std::uint64_t eight_at(const std::uint8_t* bytes) {
     std::uint64_t eight;
     std::memcpy(&eight, bytes, sizeof eight);
+    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
     return eight;
+}
+
+void put_eight(char* at, std::uint64_t eight) {
+    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+    std::memcpy(at, &eight, sizeof eight);
 }
 
 // Where the run of `sixel` from `x` ends, at `end` at the latest: eight
@@ -58,6 +63,18 @@ int run_end(const std::uint8_t* bits, int x, int end, std::uint8_t sixel) {
         if (const std::uint64_t differ = eight_at(bits + x) ^ same) return x + std::countr_zero(differ) / 8;
     while (x < end && bits[x] == sixel) ++x;
     return x;
+}
+
+constexpr std::uint64_t EVERY_BYTE_HIGH = 0x8080808080808080;
+constexpr std::uint64_t SIXEL_BASE_EIGHT = SIXEL_BASE * EVERY_BYTE_ONE;
+// A stretch is written as it is when the sixels three on from its start
+// can be read too: eight and the two after.
+constexpr int STRETCH_READ = AT_ONCE + 2;
+
+// Where the first byte of eight that is 0 lies, AT_ONCE if none is.
+int first_zero_byte(std::uint64_t eight) {
+    const std::uint64_t zeros = (eight - EVERY_BYTE_ONE) & ~eight & EVERY_BYTE_HIGH;
+    return zeros == 0 ? AT_ONCE : std::countr_zero(zeros) / 8;
 }
 
 // The end of `bits` up to `end` without the blank sixels at its end, not
@@ -72,7 +89,12 @@ int without_blank_end(const std::uint8_t* bits, int begin, int end) {
 
 SixelWriter::SixelWriter(int width, int height, int registers, const std::vector<int>& first_column, std::string& out,
                          std::vector<char>& room)
-    : width_(width), height_(height), first_column_(first_column), out_(out), room_(room) {
+    : width_(width),
+      height_(height),
+      first_column_(first_column),
+      one_to_one_(first_column.back() == static_cast<int>(first_column.size()) - 1),
+      out_(out),
+      room_(room) {
     const auto count = static_cast<std::size_t>(registers);
     const std::size_t needed = std::max(IMAGE_START.size() + 2 * LONGEST_NUMBER + 1 + count * DEFINITION_ROOM,
                                         BAND_ROOM + count * (static_cast<std::size_t>(width) + REGISTER_ROOM));
@@ -117,7 +139,20 @@ void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
     *at_++ = BAND_START;
     select(reg);
     const int end = without_blank_end(bits, span.begin, span.end);
+    // One image column to a source column, a run shorter than three is
+    // written as its sixels: up to the next three equal sixels, eight at a
+    // time are written as they are.
     for (int x = 0; x < end;) {
+        if (one_to_one_ && x >= span.begin && x + STRETCH_READ <= end) {
+            const std::uint64_t here = eight_at(bits + x), next = eight_at(bits + x + 1);
+            const int triple = first_zero_byte((here ^ next) | (next ^ eight_at(bits + x + 2)));
+            if (triple > 0) {
+                put_eight(at_, here + SIXEL_BASE_EIGHT);
+                at_ += triple;
+                x += triple;
+                continue;
+            }
+        }
         const std::uint8_t sixel = x < span.begin ? 0 : bits[x];
         const int next = run_end(bits, std::max(x + 1, span.begin), end, sixel);
         run(static_cast<char>(SIXEL_BASE + sixel), first_column_[static_cast<std::size_t>(next)] -

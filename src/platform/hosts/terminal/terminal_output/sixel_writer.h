@@ -42,6 +42,7 @@ private:
     const int width_;
     const int height_;
     const std::vector<int>& first_column_;
+    const bool one_to_one_;  // each source column is one image column
     std::string& out_;
     std::vector<char>& room_;
     char* at_ = nullptr;
