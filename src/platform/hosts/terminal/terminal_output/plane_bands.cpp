@@ -68,6 +68,28 @@ std::uint32_t or_of(const std::uint32_t* words, int first, int last) {
     return static_cast<std::uint32_t>(pairs | pairs >> 32);
 }
 
+// The words of a band's rows with ink, and the band rows (sixel bits) each shows.
+struct PlaneRows {
+    std::array<const std::uint32_t*, PIXEL_ROWS_PER_BAND> words;
+    std::array<std::uint8_t, PIXEL_ROWS_PER_BAND> bits;
+};
+
+// The sixels of the addresses `first` up to `end` from one plane's byte in
+// each of `ROWS` rows, into `sixels`, eight a word. The rows unrolled, an
+// address where every row is blank is passed over.
+template <std::size_t ROWS>
+void plane_sixels(const PlaneRows& rows, int plane, int first, int end, std::uint8_t* sixels) {
+    for (int a = first; a < end; ++a) {
+        std::uint32_t any = 0;
+        for (std::size_t i = 0; i < ROWS; ++i) any |= rows.words[i][a];
+        std::uint64_t eight = 0;
+        if (any != 0)
+            for (std::size_t i = 0; i < ROWS; ++i)
+                eight |= pc::PLANE_BYTE_PIXELS[plane_byte(rows.words[i][a], plane)] * rows.bits[i];
+        std::memcpy(sixels + pc::PIXELS_PER_ADDRESS * a, &eight, sizeof eight);
+    }
+}
+
 const std::uint32_t* row_words(const pc::Planes& planes, int y) {
     return planes.words + static_cast<std::size_t>(y) * planes.stride;
 }
@@ -134,16 +156,21 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
         // The band's ink all shows one index: its lit pixels are the plane's bits.
         const int reg = colours.register_of[1u << plane];
         if (reg == BACKGROUND) return;
-        std::array<const std::uint32_t*, PIXEL_ROWS_PER_BAND> words{};
-        for (std::size_t i = 0; i < band.size(); ++i) words[i] = row_words(planes, source_rows[i]);
-        std::uint8_t* const sixels = bits.data();
-        for (int a = span.begin / pc::PIXELS_PER_ADDRESS; a < span.end / pc::PIXELS_PER_ADDRESS; ++a) {
-            std::uint64_t eight = 0;
-            for (std::size_t i = 0; i < band.size(); ++i)
-                eight |= pc::PLANE_BYTE_PIXELS[plane_byte(words[i][a], plane)] * band[i].bits;
-            std::memcpy(sixels + pc::PIXELS_PER_ADDRESS * a, &eight, sizeof eight);
+        PlaneRows rows{};
+        for (std::size_t i = 0; i < band.size(); ++i) {
+            rows.words[i] = row_words(planes, source_rows[i]);
+            rows.bits[i] = band[i].bits;
         }
-        writer.ink(reg, sixels, span);
+        const int first = span.begin / pc::PIXELS_PER_ADDRESS, end = span.end / pc::PIXELS_PER_ADDRESS;
+        switch (band.size()) {
+            case 1: plane_sixels<1>(rows, plane, first, end, bits.data()); break;
+            case 2: plane_sixels<2>(rows, plane, first, end, bits.data()); break;
+            case 3: plane_sixels<3>(rows, plane, first, end, bits.data()); break;
+            case 4: plane_sixels<4>(rows, plane, first, end, bits.data()); break;
+            case 5: plane_sixels<5>(rows, plane, first, end, bits.data()); break;
+            default: plane_sixels<PIXEL_ROWS_PER_BAND>(rows, plane, first, end, bits.data()); break;
+        }
+        writer.ink(reg, bits.data(), span);
         return;
     }
     // Otherwise the rows as palette indices, read as a screen's are.

@@ -89,8 +89,8 @@ void pixel_bands(const ImageView& image, const Source& source, const BandColours
             span = {std::min(span.begin, extent.begin), std::max(span.end, extent.end)};
         }
         write_band_ink(colours, rows, span, scratch.band, writer);
-        writer.end_band();
     }
+    writer.end_image();
 }
 
 }  // namespace
@@ -144,8 +144,8 @@ std::string sixel_frame(const pc::Planes& planes, const Placement& placement, En
         write_plane_band(planes, colours, source.row_of.data() + top,
                          std::min(PIXEL_ROWS_PER_BAND, placement.pixels.height - top), scratch.planes, scratch.band,
                          writer);
-        writer.end_band();
     }
+    writer.end_image();
     out += STRING_TERMINATOR;
     return out;
 }

@@ -93,16 +93,16 @@ SixelWriter::SixelWriter(int width, int height, int registers, const std::vector
       height_(height),
       first_column_(first_column),
       one_to_one_(first_column.back() == static_cast<int>(first_column.size()) - 1),
+      band_room_(BAND_ROOM + static_cast<std::size_t>(registers) * (static_cast<std::size_t>(width) + REGISTER_ROOM)),
       out_(out),
       room_(room) {
-    const auto count = static_cast<std::size_t>(registers);
-    const std::size_t needed = std::max(IMAGE_START.size() + 2 * LONGEST_NUMBER + 1 + count * DEFINITION_ROOM,
-                                        BAND_ROOM + count * (static_cast<std::size_t>(width) + REGISTER_ROOM));
+    const std::size_t needed = IMAGE_START.size() + 2 * LONGEST_NUMBER + 1 +
+                               static_cast<std::size_t>(registers) * DEFINITION_ROOM + band_room_;
     if (room_.size() < needed) room_.resize(needed);
+    at_ = room_.data();
 }
 
 void SixelWriter::start_image(const std::vector<pc::Rgb>& colours) {
-    at_ = room_.data();
     at_ = std::copy(IMAGE_START.begin(), IMAGE_START.end(), at_);
     at_ = write_number(at_, width_);
     *at_++ = ';';
@@ -117,14 +117,17 @@ void SixelWriter::start_image(const std::vector<pc::Rgb>& colours) {
         *at_++ = ';';
         at_ = write_number(at_, percent(colours[r].b));
     }
-    out_.append(room_.data(), at_);
 }
 
 // The band's rows within the image, all across in the background's black:
 // the ink is drawn over it. Some terminals leave pixels not set in a
 // colour of their own, others paint only as far as the data reach.
 void SixelWriter::start_band(int top) {
-    at_ = room_.data();
+    const auto written = static_cast<std::size_t>(at_ - room_.data());
+    if (room_.size() - written < band_room_) {
+        room_.resize(std::max(2 * room_.size(), written + band_room_));
+        at_ = room_.data() + written;
+    }
     if (top > 0) *at_++ = NEXT_BAND;
     const int rows = std::min(PIXEL_ROWS_PER_BAND, height_ - top);
     select(BACKGROUND);
@@ -141,17 +144,15 @@ void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
     const int end = without_blank_end(bits, span.begin, span.end);
     // One image column to a source column, a run shorter than three is
     // written as its sixels: up to the next three equal sixels, eight at a
-    // time are written as they are.
+    // time are written as they are, and the three start a run.
     for (int x = 0; x < end;) {
         if (one_to_one_ && x >= span.begin && x + STRETCH_READ <= end) {
             const std::uint64_t here = eight_at(bits + x), next = eight_at(bits + x + 1);
             const int triple = first_zero_byte((here ^ next) | (next ^ eight_at(bits + x + 2)));
-            if (triple > 0) {
-                put_eight(at_, here + SIXEL_BASE_EIGHT);
-                at_ += triple;
-                x += triple;
-                continue;
-            }
+            put_eight(at_, here + SIXEL_BASE_EIGHT);
+            at_ += triple;
+            x += triple;
+            if (triple == AT_ONCE) continue;
         }
         const std::uint8_t sixel = x < span.begin ? 0 : bits[x];
         const int next = run_end(bits, std::max(x + 1, span.begin), end, sixel);
@@ -161,7 +162,7 @@ void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
     }
 }
 
-void SixelWriter::end_band() { out_.append(room_.data(), at_); }
+void SixelWriter::end_image() { out_.append(room_.data(), at_); }
 
 void SixelWriter::select(int reg) {
     if (reg == selected_) return;

@@ -11,8 +11,9 @@
 
 namespace term {
 
-// Writes a band at a time into memory that has room for the band, then adds
-// it to the frame: one copy a band, no check of room for each character.
+// Writes the image into memory kept from one image to the next, made room
+// for a band at a time, then adds it to the frame: no check of room for
+// each character, and one copy.
 class SixelWriter {
 public:
     // An image `width` x `height` of `registers` colour registers, whose
@@ -32,8 +33,8 @@ public:
     // are blank, and so are those from `span.end` on.
     void ink(int reg, const std::uint8_t* bits, RowExtent span);
 
-    // The band added to the frame.
-    void end_band();
+    // The image added to the frame.
+    void end_image();
 
 private:
     void select(int reg);
@@ -43,6 +44,7 @@ private:
     const int height_;
     const std::vector<int>& first_column_;
     const bool one_to_one_;  // each source column is one image column
+    const std::size_t band_room_;  // the most a band takes
     std::string& out_;
     std::vector<char>& room_;
     char* at_ = nullptr;
