@@ -126,7 +126,8 @@ std::uint64_t eight_bytes(const std::uint8_t* bytes) {
 
 // The first and the last of the stretches `first` to `last` that were
 // written to, the first past the last when none was. Where they are eight
-// at most, as a row of every mode here is, their flags are read at once.
+// at most, as a row of every mode here is, their flags are read at once;
+// otherwise eight at a time.
 struct Stretches {
     std::size_t first, last;
 };
@@ -140,7 +141,9 @@ Stretches written_stretches(const std::vector<std::uint8_t>& written, std::size_
         return {first + static_cast<std::size_t>(std::countr_zero(flags)) / 8,
                 first + (AT_ONCE * 8 - 1 - static_cast<std::size_t>(std::countl_zero(flags))) / 8};
     }
+    while (first + AT_ONCE <= last + 1 && eight_bytes(written.data() + first) == 0) first += AT_ONCE;
     while (first <= last && !written[first]) ++first;
+    while (last >= first + AT_ONCE && eight_bytes(written.data() + last + 1 - AT_ONCE) == 0) last -= AT_ONCE;
     while (last > first && !written[last]) --last;
     return {first, last};
 }
@@ -258,9 +261,23 @@ bool capture_planes(Planes& out) {
     out.words = s.planes.data();
     out.stride = stride;
     out.palette = planar_palette(s);
-    out.written.resize(static_cast<std::size_t>(m.height));
+    const auto height = static_cast<std::size_t>(m.height);
+    if (out.written.size() != height) {
+        out.written.assign(height, {});
+        out.first_written = out.end_written = 0;
+    }
+    // The rows the capture before found written are cleared, then those
+    // between the first stretch written and the last are looked at.
+    std::fill(out.written.begin() + out.first_written, out.written.begin() + out.end_written, RowExtent{});
+    out.first_written = out.end_written = 0;
+    const Stretches screen = written_stretches(s.written, 0, ((height - 1) * stride + addresses - 1) >> STRETCH_SHIFT);
+    if (screen.first > screen.last) return true;
+    const std::size_t first_row = (screen.first << STRETCH_SHIFT) / stride;
+    const std::size_t end_row = std::min(height, (((screen.last + 1) << STRETCH_SHIFT) - 1) / stride + 1);
+    out.first_written = static_cast<int>(first_row);
+    out.end_written = static_cast<int>(end_row);
     // Each row's stretch, from its first written stretch to its last.
-    for (std::size_t y = 0; y < out.written.size(); ++y) {
+    for (std::size_t y = first_row; y < end_row; ++y) {
         const std::size_t line = y * stride;
         const auto [first, last] = written_stretches(s.written, line >> STRETCH_SHIFT, (line + addresses - 1) >> STRETCH_SHIFT);
         out.written[y] = first > last ? RowExtent{}

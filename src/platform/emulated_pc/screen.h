@@ -67,14 +67,17 @@ void capture_screen(Screen& screen);
 // 8p + 7 of its word, the leftmost pixel in bit 7 of each byte, and bit p
 // of a pixel's palette index from plane p. Only the addresses of a row's
 // `written` stretch may hold anything but zeros: nobody wrote to the
-// others since the planes were last cleared. The words are the card's own
-// memory, good until the program next runs.
+// others since the planes were last cleared; the rows from `first_written`
+// up to `end_written` hold every row whose stretch is not empty. The words
+// are the card's own memory, good until the program next runs.
 struct Planes {
     int width = 0;
     int height = 0;
     const std::uint32_t* words = nullptr;
     std::size_t stride = 0;
     std::vector<RowExtent> written;  // one per row, in addresses
+    int first_written = 0;
+    int end_written = 0;
     std::array<Rgb, 16> palette{};
 };
 

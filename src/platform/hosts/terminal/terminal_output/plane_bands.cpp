@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "placement.h"
@@ -14,8 +15,6 @@ constexpr int PLANES = 4;
 constexpr int BACKGROUND = 0;
 constexpr std::uint32_t PLANE_BYTE = 0xFF;
 constexpr int BITS_PER_BYTE = 8;
-
-std::uint32_t plane_byte(std::uint32_t word, int plane) { return word >> (BITS_PER_BYTE * plane) & PLANE_BYTE; }
 
 // The one plane whose byte holds anything in `word`, or -1.
 int only_plane(std::uint32_t word) {
@@ -68,24 +67,26 @@ std::uint32_t or_of(const std::uint32_t* words, int first, int last) {
     return static_cast<std::uint32_t>(pairs | pairs >> 32);
 }
 
-// The words of a band's rows with ink, and the band rows (sixel bits) each shows.
+// One plane's bytes in a band's rows with ink, a word apart, and the band
+// rows (sixel bits) each row shows.
 struct PlaneRows {
-    std::array<const std::uint32_t*, PIXEL_ROWS_PER_BAND> words;
+    std::array<const std::uint8_t*, PIXEL_ROWS_PER_BAND> bytes;
     std::array<std::uint8_t, PIXEL_ROWS_PER_BAND> bits;
 };
 
-// The sixels of the addresses `first` up to `end` from one plane's byte in
-// each of `ROWS` rows, into `sixels`, eight a word. The rows unrolled, an
-// address where every row is blank is passed over.
+// Where plane `plane`'s byte lies in the memory of a word.
+int byte_in_word(int plane) {
+    return std::endian::native == std::endian::little ? plane : static_cast<int>(sizeof(std::uint32_t)) - 1 - plane;
+}
+
+// The sixels of the addresses `first` up to `end` from the plane's byte in
+// each of `ROWS` rows, into `sixels`, eight an address, the rows unrolled.
 template <std::size_t ROWS>
-void plane_sixels(const PlaneRows& rows, int plane, int first, int end, std::uint8_t* sixels) {
+void plane_sixels(const PlaneRows& rows, int first, int end, std::uint8_t* sixels) {
     for (int a = first; a < end; ++a) {
-        std::uint32_t any = 0;
-        for (std::size_t i = 0; i < ROWS; ++i) any |= rows.words[i][a];
+        const std::size_t at = sizeof(std::uint32_t) * static_cast<std::size_t>(a);
         std::uint64_t eight = 0;
-        if (any != 0)
-            for (std::size_t i = 0; i < ROWS; ++i)
-                eight |= pc::PLANE_BYTE_PIXELS[plane_byte(rows.words[i][a], plane)] * rows.bits[i];
+        for (std::size_t i = 0; i < ROWS; ++i) eight |= pc::PLANE_BYTE_PIXELS[rows.bytes[i][at]] * rows.bits[i];
         std::memcpy(sixels + pc::PIXELS_PER_ADDRESS * a, &eight, sizeof eight);
     }
 }
@@ -98,12 +99,19 @@ const std::uint32_t* row_words(const pc::Planes& planes, int y) {
 
 std::uint16_t summarise_planes(const pc::Planes& planes, PlaneBandScratch& scratch) {
     const int addresses = planes.width / pc::PIXELS_PER_ADDRESS;
-    scratch.rows.resize(static_cast<std::size_t>(planes.height));
+    // Only the rows between the first written and the last may hold
+    // anything: the others stay clear from one frame to the next.
+    if (scratch.rows.size() != static_cast<std::size_t>(planes.height)) {
+        scratch.rows.assign(static_cast<std::size_t>(planes.height), {});
+        scratch.first_summed = scratch.end_summed = 0;
+    }
+    std::fill(scratch.rows.begin() + scratch.first_summed, scratch.rows.begin() + scratch.end_summed, PlaneRow{});
+    scratch.first_summed = planes.first_written;
+    scratch.end_summed = planes.end_written;
     unsigned indices = 0;
-    bool background = false;
-    for (int y = 0; y < planes.height; ++y) {
+    bool background = planes.first_written > 0 || planes.end_written < planes.height;
+    for (int y = planes.first_written; y < planes.end_written; ++y) {
         PlaneRow& row = scratch.rows[static_cast<std::size_t>(y)];
-        row = {};
         const RowExtent written = planes.written[static_cast<std::size_t>(y)];
         const std::uint32_t* const words = row_words(planes, y);
         const int first = first_lit(words, written.begin, written.end);
@@ -158,17 +166,17 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
         if (reg == BACKGROUND) return;
         PlaneRows rows{};
         for (std::size_t i = 0; i < band.size(); ++i) {
-            rows.words[i] = row_words(planes, source_rows[i]);
+            rows.bytes[i] = reinterpret_cast<const std::uint8_t*>(row_words(planes, source_rows[i])) + byte_in_word(plane);
             rows.bits[i] = band[i].bits;
         }
         const int first = span.begin / pc::PIXELS_PER_ADDRESS, end = span.end / pc::PIXELS_PER_ADDRESS;
         switch (band.size()) {
-            case 1: plane_sixels<1>(rows, plane, first, end, bits.data()); break;
-            case 2: plane_sixels<2>(rows, plane, first, end, bits.data()); break;
-            case 3: plane_sixels<3>(rows, plane, first, end, bits.data()); break;
-            case 4: plane_sixels<4>(rows, plane, first, end, bits.data()); break;
-            case 5: plane_sixels<5>(rows, plane, first, end, bits.data()); break;
-            default: plane_sixels<PIXEL_ROWS_PER_BAND>(rows, plane, first, end, bits.data()); break;
+            case 1: plane_sixels<1>(rows, first, end, bits.data()); break;
+            case 2: plane_sixels<2>(rows, first, end, bits.data()); break;
+            case 3: plane_sixels<3>(rows, first, end, bits.data()); break;
+            case 4: plane_sixels<4>(rows, first, end, bits.data()); break;
+            case 5: plane_sixels<5>(rows, first, end, bits.data()); break;
+            default: plane_sixels<PIXEL_ROWS_PER_BAND>(rows, first, end, bits.data()); break;
         }
         writer.ink(reg, bits.data(), span);
         return;
