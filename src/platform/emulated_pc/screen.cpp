@@ -278,11 +278,11 @@ bool capture_planes(Planes& out) {
     out.end_written = static_cast<int>(end_row);
     // Each row's stretch, from its first written stretch to its last.
     for (std::size_t y = first_row; y < end_row; ++y) {
-        const std::size_t line = y * stride;
-        const auto [first, last] = written_stretches(s.written, line >> STRETCH_SHIFT, (line + addresses - 1) >> STRETCH_SHIFT);
-        out.written[y] = first > last ? RowExtent{}
-                                      : RowExtent{static_cast<int>(std::max(first << STRETCH_SHIFT, line) - line),
-                                                  static_cast<int>(std::min((last + 1) << STRETCH_SHIFT, line + addresses) - line)};
+        const std::size_t line = y * stride, end = line + addresses;
+        const auto [first, last] = written_stretches(s.written, line >> STRETCH_SHIFT, (end - 1) >> STRETCH_SHIFT);
+        if (first > last) continue;
+        out.written[y] = {static_cast<int>(std::max(first << STRETCH_SHIFT, line) - line),
+                          static_cast<int>(std::min((last + 1) << STRETCH_SHIFT, end) - line)};
     }
     return true;
 }

@@ -114,19 +114,19 @@ TEST_P(SixelFromPlanes, SayingsGiveTheBytesOfTheScreensPixels) {
 TEST_P(SixelFromPlanes, ScreensOfSeveralInksGiveTheBytesOfTheScreensPixels) {
     draw(40);
     const int bytes_per_line = getmaxx() / 8 + 1;
-    const auto line = [&](int y) { return static_cast<std::uint16_t>(y * bytes_per_line); };
-    for (int x = 0; x < bytes_per_line; x += 3) poke_planes(static_cast<std::uint16_t>(line(100) + x), 0x06, 0xF0);
-    for (int y = 0; y < getmaxy(); y += 7) poke_planes(static_cast<std::uint16_t>(line(y) + y % bytes_per_line), 0x08, 0x3C);
-    for (int x = 0; x < bytes_per_line; ++x) poke_planes(static_cast<std::uint16_t>(line(31) + x), 0x0F, 0xFF);
-    poke_planes(line(getmaxy() / 2), 0x02, 0x81);
+    const auto at = [&](int y, int x) { return static_cast<std::uint16_t>(y * bytes_per_line + x); };
+    for (int x = 0; x < bytes_per_line; x += 3) poke_planes(at(100, x), 0x06, 0xF0);
+    for (int y = 0; y < getmaxy(); y += 7) poke_planes(at(y, y % bytes_per_line), 0x08, 0x3C);
+    for (int x = 0; x < bytes_per_line; ++x) poke_planes(at(31, x), 0x0F, 0xFF);
+    poke_planes(at(getmaxy() / 2, 0), 0x02, 0x81);
     expect_same_images(std::string(GetParam().name) + " in several inks");
-    for (int x = 0; x < bytes_per_line; ++x) poke_planes(static_cast<std::uint16_t>(line(31) + x), 0x0F, 0);
-    for (int y = 0; y <= getmaxy(); ++y) poke_planes(line(y), 0x01, 0xFF);
+    for (int x = 0; x < bytes_per_line; ++x) poke_planes(at(31, x), 0x0F, 0);
+    for (int y = 0; y <= getmaxy(); ++y) poke_planes(at(y, 0), 0x01, 0xFF);
     expect_same_images(std::string(GetParam().name) + " with a full column of ink");
     setpalette(0, 0x01);
     expect_same_images(std::string(GetParam().name) + " on an ink background");
-    pc::fillb(PLANAR_SEGMENT, 0, 0xFF, static_cast<std::uint32_t>(line(getmaxy() + 1)));
-    poke_planes(line(getmaxy() / 3), 0x0E, 0);
+    pc::fillb(PLANAR_SEGMENT, 0, 0xFF, at(getmaxy() + 1, 0));
+    poke_planes(at(getmaxy() / 3, 0), 0x0E, 0);
     expect_same_images(std::string(GetParam().name) + " with no pixel of index 0");
 }
 

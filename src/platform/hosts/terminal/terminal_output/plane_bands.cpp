@@ -12,7 +12,6 @@ namespace term {
 namespace {
 
 constexpr int PLANES = 4;
-constexpr int BACKGROUND = 0;
 constexpr std::uint32_t PLANE_BYTE = 0xFF;
 constexpr int BITS_PER_BYTE = 8;
 
@@ -166,7 +165,8 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
         if (reg == BACKGROUND) return;
         PlaneRows rows{};
         for (std::size_t i = 0; i < band.size(); ++i) {
-            rows.bytes[i] = reinterpret_cast<const std::uint8_t*>(row_words(planes, source_rows[i])) + byte_in_word(plane);
+            const auto* const bytes = reinterpret_cast<const std::uint8_t*>(row_words(planes, source_rows[i]));
+            rows.bytes[i] = bytes + byte_in_word(plane);
             rows.bits[i] = band[i].bits;
         }
         const int first = span.begin / pc::PIXELS_PER_ADDRESS, end = span.end / pc::PIXELS_PER_ADDRESS;
@@ -187,7 +187,8 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
     for (std::size_t i = 0; i < band.size(); ++i) {
         std::uint8_t* const pixels = scratch.decoded.data() + i * width;
         const std::uint32_t* const words = row_words(planes, source_rows[i]);
-        for (int a = band[i].extent.begin / pc::PIXELS_PER_ADDRESS; a < band[i].extent.end / pc::PIXELS_PER_ADDRESS; ++a) {
+        const RowExtent extent = band[i].extent;
+        for (int a = extent.begin / pc::PIXELS_PER_ADDRESS; a < extent.end / pc::PIXELS_PER_ADDRESS; ++a) {
             const std::uint64_t eight = pc::eight_pixels(words[a]);
             std::memcpy(pixels + pc::PIXELS_PER_ADDRESS * a, &eight, sizeof eight);
         }

@@ -16,9 +16,6 @@ namespace term {
 
 namespace {
 
-constexpr int BACKGROUND = 0;
-// With one ink colour, it is in the register after the background.
-constexpr int ONLY_INK = 1;
 
 // Where the image's pixels come from in a source `width` x `height`: image
 // row t shows source row `row_of[t]`, and source column s fills image

@@ -8,9 +8,6 @@ namespace term {
 
 namespace {
 
-constexpr int BACKGROUND = 0;
-// With one ink colour, it is in the register after the background.
-constexpr int ONLY_INK = 1;
 constexpr std::size_t PALETTE_SIZE = 16;
 constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101;
 constexpr std::uint64_t EVERY_BYTE_LOW_SEVEN = 0x7F7F7F7F7F7F7F7F;

@@ -26,7 +26,6 @@ constexpr std::string_view RGB_DEFINITION = ";2;";
 constexpr int SHORTEST_REPEAT = 3;
 constexpr int PERCENT = 100;
 constexpr int CHANNEL_MAX = 255;
-constexpr int BACKGROUND = 0;
 constexpr int WHOLE_SIXEL = (1 << PIXEL_ROWS_PER_BAND) - 1;
 constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101;
 constexpr int AT_ONCE = 8;

@@ -11,6 +11,11 @@
 
 namespace term {
 
+// The background, palette index 0 (what a screen is cleared to), is black
+// in colour register 0; with one ink colour, the ink is in register 1.
+inline constexpr int BACKGROUND = 0;
+inline constexpr int ONLY_INK = 1;
+
 // Writes the image into memory kept from one image to the next, made room
 // for a band at a time, then adds it to the frame: no check of room for
 // each character, and one copy.
