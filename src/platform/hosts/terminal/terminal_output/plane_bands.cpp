@@ -138,6 +138,8 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
                       PlaneBandScratch& scratch, std::vector<std::uint8_t>& bits, SixelWriter& writer) {
     // Where index 0 is ink, every pixel may be.
     const bool background_is_ink = colours.register_of[BACKGROUND] != BACKGROUND;
+    // The band's rows (in order) all above the rows written or all below.
+    if (!background_is_ink && (row_of[0] >= scratch.end_summed || row_of[count - 1] < scratch.first_summed)) return;
     std::vector<BandRow>& band = scratch.band;
     band.clear();
     std::array<int, PIXEL_ROWS_PER_BAND> source_rows{};

@@ -141,11 +141,18 @@ void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
     *at_++ = BAND_START;
     select(reg);
     const int end = without_blank_end(bits, span.begin, span.end);
+    if (end <= 0) return;
+    // The columns before the span are blank, as are any at its start.
+    int x = 0;
+    if (span.begin > 0) {
+        x = run_end(bits, span.begin, end, 0);
+        run(SIXEL_BASE, first_column_[static_cast<std::size_t>(x)]);
+    }
     // One image column to a source column, a run shorter than three is
     // written as its sixels: up to the next three equal sixels, eight at a
     // time are written as they are, and the three start a run.
-    for (int x = 0; x < end;) {
-        if (one_to_one_ && x >= span.begin && x + STRETCH_READ <= end) {
+    while (x < end) {
+        if (one_to_one_ && x + STRETCH_READ <= end) {
             const std::uint64_t here = eight_at(bits + x), next = eight_at(bits + x + 1);
             const int triple = first_zero_byte((here ^ next) | (next ^ eight_at(bits + x + 2)));
             put_eight(at_, here + SIXEL_BASE_EIGHT);
@@ -153,10 +160,10 @@ void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
             x += triple;
             if (triple == AT_ONCE) continue;
         }
-        const std::uint8_t sixel = x < span.begin ? 0 : bits[x];
-        const int next = run_end(bits, std::max(x + 1, span.begin), end, sixel);
-        run(static_cast<char>(SIXEL_BASE + sixel), first_column_[static_cast<std::size_t>(next)] -
-                                                         first_column_[static_cast<std::size_t>(x)]);
+        const std::uint8_t sixel = bits[x];
+        const int next = run_end(bits, x + 1, end, sixel);
+        run(static_cast<char>(SIXEL_BASE + sixel),
+            first_column_[static_cast<std::size_t>(next)] - first_column_[static_cast<std::size_t>(x)]);
         x = next;
     }
 }
