@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 
 #include "placement.h"
 
@@ -140,39 +141,39 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
     const bool background_is_ink = colours.register_of[BACKGROUND] != BACKGROUND;
     // The band's rows (in order) all above the rows written or all below.
     if (!background_is_ink && (row_of[0] >= scratch.end_summed || row_of[count - 1] < scratch.first_summed)) return;
-    std::vector<BandRow>& band = scratch.band;
-    band.clear();
-    std::array<int, PIXEL_ROWS_PER_BAND> source_rows{};
+    BandRows band;
+    std::size_t rows_in_band = 0;
+    std::array<int, PIXEL_ROWS_PER_BAND> source_rows;
     RowExtent span{planes.width, 0};
     std::uint32_t any = 0;
     for (int k = 0; k < count; ++k) {
         const int y = row_of[k];
-        if (!band.empty() && source_rows[band.size() - 1] == y) {
-            band.back().bits = static_cast<std::uint8_t>(band.back().bits | 1u << k);
+        if (rows_in_band > 0 && source_rows[rows_in_band - 1] == y) {
+            band[rows_in_band - 1].bits = static_cast<std::uint8_t>(band[rows_in_band - 1].bits | 1u << k);
             continue;
         }
         const PlaneRow& row = scratch.rows[static_cast<std::size_t>(y)];
         const RowExtent extent = background_is_ink ? RowExtent{0, planes.width} : row.extent;
         if (extent.empty()) continue;
-        source_rows[band.size()] = y;
-        band.push_back({nullptr, static_cast<std::uint8_t>(1u << k), extent});
+        source_rows[rows_in_band] = y;
+        band[rows_in_band++] = {nullptr, static_cast<std::uint8_t>(1u << k), extent};
         span = {std::min(span.begin, extent.begin), std::max(span.end, extent.end)};
         any |= row.any;
     }
-    if (band.empty()) return;
+    if (rows_in_band == 0) return;
     const int plane = background_is_ink ? -1 : only_plane(any);
     if (plane >= 0) {
         // The band's ink all shows one index: its lit pixels are the plane's bits.
         const int reg = colours.register_of[1u << plane];
         if (reg == BACKGROUND) return;
         PlaneRows rows{};
-        for (std::size_t i = 0; i < band.size(); ++i) {
+        for (std::size_t i = 0; i < rows_in_band; ++i) {
             const auto* const bytes = reinterpret_cast<const std::uint8_t*>(row_words(planes, source_rows[i]));
             rows.bytes[i] = bytes + byte_in_word(plane);
             rows.bits[i] = band[i].bits;
         }
         const int first = span.begin / pc::PIXELS_PER_ADDRESS, end = span.end / pc::PIXELS_PER_ADDRESS;
-        switch (band.size()) {
+        switch (rows_in_band) {
             case 1: plane_sixels<1>(rows, first, end, bits.data()); break;
             case 2: plane_sixels<2>(rows, first, end, bits.data()); break;
             case 3: plane_sixels<3>(rows, first, end, bits.data()); break;
@@ -186,7 +187,7 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
     // Otherwise the rows as palette indices, read as a screen's are.
     const auto width = static_cast<std::size_t>(planes.width);
     scratch.decoded.resize(width * PIXEL_ROWS_PER_BAND);
-    for (std::size_t i = 0; i < band.size(); ++i) {
+    for (std::size_t i = 0; i < rows_in_band; ++i) {
         std::uint8_t* const pixels = scratch.decoded.data() + i * width;
         const std::uint32_t* const words = row_words(planes, source_rows[i]);
         const RowExtent extent = band[i].extent;
@@ -196,7 +197,7 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
         }
         band[i].pixels = pixels;
     }
-    write_band_ink(colours, band, span, bits, writer);
+    write_band_ink(colours, std::span(band.data(), rows_in_band), span, bits, writer);
 }
 
 }  // namespace term

@@ -27,7 +27,6 @@ struct PlaneBandScratch {
     std::vector<PlaneRow> rows;          // one per row of the planes
     int first_summed = 0, end_summed = 0;  // the rows of `rows` that may not be clear
     std::vector<std::uint8_t> decoded;   // a band's rows as palette indices
-    std::vector<BandRow> band;           // the rows of the band being written
 };
 
 // Sums up each row into `scratch.rows` and gives the palette indices the

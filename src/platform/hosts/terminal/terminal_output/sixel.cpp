@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "escape.h"
@@ -64,28 +65,28 @@ void pixel_bands(const ImageView& image, const Source& source, const BandColours
         scratch.whole_rows.assign(static_cast<std::size_t>(image.height), RowExtent{0, image.width});
         extents = scratch.whole_rows.data();
     }
-    std::vector<BandRow>& rows = scratch.planes.band;
     for (int top = 0; top < image_height; top += PIXEL_ROWS_PER_BAND) {
         writer.start_band(top);
         // The source rows of the band that may have ink, and the columns
         // between the first and the last of their ink.
-        rows.clear();
+        BandRows rows;
+        std::size_t rows_in_band = 0;
         RowExtent span{image.width, 0};
         const int count = std::min(PIXEL_ROWS_PER_BAND, image_height - top);
         int last_y = -1;
         for (int k = 0; k < count; ++k) {
             const int y = source.row_of[static_cast<std::size_t>(top + k)];
-            if (!rows.empty() && last_y == y) {
-                rows.back().bits = static_cast<std::uint8_t>(rows.back().bits | 1u << k);
+            if (rows_in_band > 0 && last_y == y) {
+                rows[rows_in_band - 1].bits = static_cast<std::uint8_t>(rows[rows_in_band - 1].bits | 1u << k);
                 continue;
             }
             const RowExtent extent = extents[static_cast<std::size_t>(y)];
             if (extent.empty()) continue;
             last_y = y;
-            rows.push_back({image.row(y), static_cast<std::uint8_t>(1u << k), extent});
+            rows[rows_in_band++] = {image.row(y), static_cast<std::uint8_t>(1u << k), extent};
             span = {std::min(span.begin, extent.begin), std::max(span.end, extent.end)};
         }
-        write_band_ink(colours, rows, span, scratch.band, writer);
+        write_band_ink(colours, std::span(rows.data(), rows_in_band), span, scratch.band, writer);
     }
     writer.end_image();
 }

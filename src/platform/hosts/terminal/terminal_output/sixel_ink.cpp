@@ -21,7 +21,7 @@ std::uint64_t lit_bytes(std::uint64_t eight) {
 
 // Sets bit k of each column's sixel where band row k passes `test`.
 template <typename Test>
-void or_rows_into_bits(const BandColours& colours, const std::vector<BandRow>& rows, RowExtent span, std::uint8_t* bits,
+void or_rows_into_bits(const BandColours& colours, std::span<const BandRow> rows, RowExtent span, std::uint8_t* bits,
                        Test test) {
     std::array<std::uint8_t, PALETTE_SIZE> passes;
     for (std::size_t index = 0; index < passes.size(); ++index)
@@ -58,7 +58,7 @@ void or_rows_into_bits(const BandColours& colours, const std::vector<BandRow>& r
 
 // The ink registers the band uses; `bits` gets the band's sixels of all
 // its ink together, which is the answer when there is one colour.
-std::uint32_t ink_in_band(const BandColours& colours, const std::vector<BandRow>& rows, RowExtent span,
+std::uint32_t ink_in_band(const BandColours& colours, std::span<const BandRow> rows, RowExtent span,
                           std::uint8_t* bits) {
     if (rows.empty()) return 0;
     or_rows_into_bits(colours, rows, span, bits, [](std::uint8_t reg) { return reg != BACKGROUND; });
@@ -74,7 +74,7 @@ std::uint32_t ink_in_band(const BandColours& colours, const std::vector<BandRow>
 
 }  // namespace
 
-void write_band_ink(const BandColours& colours, const std::vector<BandRow>& rows, RowExtent span,
+void write_band_ink(const BandColours& colours, std::span<const BandRow> rows, RowExtent span,
                     std::vector<std::uint8_t>& bits, SixelWriter& writer) {
     std::uint8_t* const sixels = bits.data();
     const std::uint32_t present = ink_in_band(colours, rows, span, sixels);
