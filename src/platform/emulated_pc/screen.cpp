@@ -124,28 +124,32 @@ std::uint64_t eight_bytes(const std::uint8_t* bytes) {
     return eight;
 }
 
-// The first and the last of the stretches `first` to `last` that were
-// written to, the first past the last when none was. Where they are eight
-// at most, as a row of every mode here is, their flags are read at once;
-// otherwise eight at a time.
 struct Stretches {
     std::size_t first, last;
 };
 
-Stretches written_stretches(const std::vector<std::uint8_t>& written, std::size_t first, std::size_t last) {
+// The first and the last of the stretches `first` to `last` that were
+// written to, the first past the last when none was, eight flags at a time.
+Stretches written_stretches_among_many(const std::vector<std::uint8_t>& written, std::size_t first, std::size_t last) {
     constexpr std::size_t AT_ONCE = sizeof(std::uint64_t);
-    if (last - first < AT_ONCE && first + AT_ONCE <= written.size()) {
-        std::uint64_t flags = eight_bytes(written.data() + first);
-        flags &= ~std::uint64_t{0} >> (8 * (AT_ONCE - 1 - (last - first)));
-        if (flags == 0) return {1, 0};
-        return {first + static_cast<std::size_t>(std::countr_zero(flags)) / 8,
-                first + (AT_ONCE * 8 - 1 - static_cast<std::size_t>(std::countl_zero(flags))) / 8};
-    }
     while (first + AT_ONCE <= last + 1 && eight_bytes(written.data() + first) == 0) first += AT_ONCE;
     while (first <= last && !written[first]) ++first;
     while (last >= first + AT_ONCE && eight_bytes(written.data() + last + 1 - AT_ONCE) == 0) last -= AT_ONCE;
     while (last > first && !written[last]) --last;
     return {first, last};
+}
+
+// The same; where they are eight at most, as a row of every mode here is,
+// their flags are read at once.
+inline Stretches written_stretches(const std::vector<std::uint8_t>& written, std::size_t first, std::size_t last) {
+    constexpr std::size_t AT_ONCE = sizeof(std::uint64_t);
+    if (last - first >= AT_ONCE || first + AT_ONCE > written.size())
+        return written_stretches_among_many(written, first, last);
+    const std::uint64_t among = ~std::uint64_t{0} >> (8 * (AT_ONCE - 1 - (last - first)));
+    const std::uint64_t flags = eight_bytes(written.data() + first) & among;
+    if (flags == 0) return {1, 0};
+    return {first + static_cast<std::size_t>(std::countr_zero(flags)) / 8,
+            first + (AT_ONCE * 8 - 1 - static_cast<std::size_t>(std::countl_zero(flags))) / 8};
 }
 
 // Decodes each row from its addresses, first clearing what the capture
@@ -270,7 +274,8 @@ bool capture_planes(Planes& out) {
     // between the first stretch written and the last are looked at.
     std::fill(out.written.begin() + out.first_written, out.written.begin() + out.end_written, RowExtent{});
     out.first_written = out.end_written = 0;
-    const Stretches screen = written_stretches(s.written, 0, ((height - 1) * stride + addresses - 1) >> STRETCH_SHIFT);
+    const Stretches screen =
+        written_stretches_among_many(s.written, 0, ((height - 1) * stride + addresses - 1) >> STRETCH_SHIFT);
     if (screen.first > screen.last) return true;
     const std::size_t first_row = (screen.first << STRETCH_SHIFT) / stride;
     const std::size_t end_row = std::min(height, (((screen.last + 1) << STRETCH_SHIFT) - 1) / stride + 1);

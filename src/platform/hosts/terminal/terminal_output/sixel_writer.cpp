@@ -99,6 +99,8 @@ SixelWriter::SixelWriter(int width, int height, int registers, const std::vector
                                static_cast<std::size_t>(registers) * DEFINITION_ROOM + band_room_;
     if (room_.size() < needed) room_.resize(needed);
     at_ = room_.data();
+    black_run_[0] = REPEAT;
+    black_run_length_ = static_cast<std::size_t>(write_number(black_run_.data() + 1, width) - black_run_.data());
 }
 
 void SixelWriter::start_image(const std::vector<pc::Rgb>& colours) {
@@ -130,8 +132,8 @@ void SixelWriter::start_band(int top) {
     if (top > 0) *at_++ = NEXT_BAND;
     const int rows = std::min(PIXEL_ROWS_PER_BAND, height_ - top);
     select(BACKGROUND);
-    *at_++ = REPEAT;
-    at_ = write_number(at_, width_);
+    std::memcpy(at_, black_run_.data(), black_run_.size());
+    at_ += black_run_length_;
     *at_++ = static_cast<char>(SIXEL_BASE + (WHOLE_SIXEL >> (PIXEL_ROWS_PER_BAND - rows)));
 }
 

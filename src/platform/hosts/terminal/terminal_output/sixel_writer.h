@@ -3,10 +3,12 @@
 // each ink colour's sixels over it, skipping black with repeat counts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "escape.h"
 #include "picture.h"
 
 namespace term {
@@ -50,6 +52,9 @@ private:
     const std::vector<int>& first_column_;
     const bool one_to_one_;  // each source column is one image column
     const std::size_t band_room_;  // the most a band takes
+    // The repeat of the image's width that starts each band's black.
+    std::array<char, 1 + LONGEST_NUMBER> black_run_{};
+    std::size_t black_run_length_ = 0;
     std::string& out_;
     std::vector<char>& room_;
     char* at_ = nullptr;
