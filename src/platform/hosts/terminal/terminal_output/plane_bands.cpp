@@ -46,14 +46,14 @@ std::uint64_t two_words(const std::uint32_t* words) {
 
 // The first word from `first` up to `end` that is not 0, or `end`.
 int first_lit(const std::uint32_t* words, int first, int end) {
-    while (first + 2 <= end && two_words(words + first) == 0) first += 2;
+    while (first + 4 <= end && (two_words(words + first) | two_words(words + first + 2)) == 0) first += 4;
     while (first < end && words[first] == 0) ++first;
     return first;
 }
 
 // The last word up to `last` that is not 0, one at `first` or later being so.
 int last_lit(const std::uint32_t* words, int first, int last) {
-    while (last - 1 > first && two_words(words + last - 1) == 0) last -= 2;
+    while (last - 3 > first && (two_words(words + last - 3) | two_words(words + last - 1)) == 0) last -= 4;
     while (words[last] == 0) --last;
     return last;
 }

@@ -153,8 +153,9 @@ void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
     // One image column to a source column, a run shorter than three is
     // written as its sixels: up to the next three equal sixels, eight at a
     // time are written as they are, and the three start a run.
+    const int last_stretch = one_to_one_ ? end - STRETCH_READ : -1;
     while (x < end) {
-        if (one_to_one_ && x + STRETCH_READ <= end) {
+        if (x <= last_stretch) {
             const std::uint64_t here = eight_at(bits + x), next = eight_at(bits + x + 1);
             const int triple = first_zero_byte((here ^ next) | (next ^ eight_at(bits + x + 2)));
             put_eight(at_, here + SIXEL_BASE_EIGHT);
