@@ -76,6 +76,18 @@ int first_zero_byte(std::uint64_t eight) {
     return zeros == 0 ? AT_ONCE : std::countr_zero(zeros) / 8;
 }
 
+// `count` sixels `sixel` written at `at`, as a repeat from three on.
+char* put_run(char* at, char sixel, int count) {
+    if (count >= SHORTEST_REPEAT) {
+        *at++ = REPEAT;
+        at = write_number(at, count);
+        *at++ = sixel;
+        return at;
+    }
+    for (int i = 0; i < count; ++i) *at++ = sixel;
+    return at;
+}
+
 // The end of `bits` up to `end` without the blank sixels at its end, not
 // before `begin`.
 int without_blank_end(const std::uint8_t* bits, int begin, int end) {
@@ -129,26 +141,31 @@ void SixelWriter::start_band(int top) {
         room_.resize(std::max(2 * room_.size(), written + band_room_));
         at_ = room_.data() + written;
     }
-    if (top > 0) *at_++ = NEXT_BAND;
+    // A local cursor, so that each character written need not be assumed
+    // to change the writer's own.
+    char* at = at_;
+    if (top > 0) *at++ = NEXT_BAND;
     const int rows = std::min(PIXEL_ROWS_PER_BAND, height_ - top);
-    select(BACKGROUND);
-    std::memcpy(at_, black_run_.data(), black_run_.size());
-    at_ += black_run_length_;
-    *at_++ = static_cast<char>(SIXEL_BASE + (WHOLE_SIXEL >> (PIXEL_ROWS_PER_BAND - rows)));
+    at = select(at, BACKGROUND);
+    std::memcpy(at, black_run_.data(), black_run_.size());
+    at += black_run_length_;
+    *at++ = static_cast<char>(SIXEL_BASE + (WHOLE_SIXEL >> (PIXEL_ROWS_PER_BAND - rows)));
+    at_ = at;
 }
 
 // Up to the last column that has a pixel set; the rest of the band stays
 // as the background left it. Equal neighbours of the source are one run.
 void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
-    *at_++ = BAND_START;
-    select(reg);
+    char* at = at_;
+    *at++ = BAND_START;
+    at = select(at, reg);
     const int end = without_blank_end(bits, span.begin, span.end);
-    if (end <= 0) return;
+    const int* const first_column = first_column_.data();
     // The columns before the span are blank, as are any at its start.
     int x = 0;
-    if (span.begin > 0) {
+    if (end > 0 && span.begin > 0) {
         x = run_end(bits, span.begin, end, 0);
-        run(SIXEL_BASE, first_column_[static_cast<std::size_t>(x)]);
+        at = put_run(at, SIXEL_BASE, first_column[x]);
     }
     // One image column to a source column, a run shorter than three is
     // written as its sixels: up to the next three equal sixels, eight at a
@@ -158,36 +175,26 @@ void SixelWriter::ink(int reg, const std::uint8_t* bits, RowExtent span) {
         if (x <= last_stretch) {
             const std::uint64_t here = eight_at(bits + x), next = eight_at(bits + x + 1);
             const int triple = first_zero_byte((here ^ next) | (next ^ eight_at(bits + x + 2)));
-            put_eight(at_, here + SIXEL_BASE_EIGHT);
-            at_ += triple;
+            put_eight(at, here + SIXEL_BASE_EIGHT);
+            at += triple;
             x += triple;
             if (triple == AT_ONCE) continue;
         }
         const std::uint8_t sixel = bits[x];
         const int next = run_end(bits, x + 1, end, sixel);
-        run(static_cast<char>(SIXEL_BASE + sixel),
-            first_column_[static_cast<std::size_t>(next)] - first_column_[static_cast<std::size_t>(x)]);
+        at = put_run(at, static_cast<char>(SIXEL_BASE + sixel), first_column[next] - first_column[x]);
         x = next;
     }
+    at_ = at;
 }
 
 void SixelWriter::end_image() { out_.append(room_.data(), at_); }
 
-void SixelWriter::select(int reg) {
-    if (reg == selected_) return;
-    *at_++ = SELECT;
-    at_ = write_number(at_, reg);
+char* SixelWriter::select(char* at, int reg) {
+    if (reg == selected_) return at;
     selected_ = reg;
-}
-
-void SixelWriter::run(char sixel, int count) {
-    if (count >= SHORTEST_REPEAT) {
-        *at_++ = REPEAT;
-        at_ = write_number(at_, count);
-        *at_++ = sixel;
-        return;
-    }
-    for (int i = 0; i < count; ++i) *at_++ = sixel;
+    *at++ = SELECT;
+    return write_number(at, reg);
 }
 
 }  // namespace term

@@ -44,8 +44,8 @@ public:
     void end_image();
 
 private:
-    void select(int reg);
-    void run(char sixel, int count);
+    // The selection of register `reg` unless it is selected, at `at`.
+    char* select(char* at, int reg);
 
     const int width_;
     const int height_;
