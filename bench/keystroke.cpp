@@ -22,10 +22,21 @@ namespace {
 // The screen and the encoders' memory, kept from one keystroke to the next
 // as the terminal host keeps them.
 pc::Screen screen;
+pc::Planes planes;
 term::EncoderScratch scratch;
 
+// As the terminal host shows it: read from the card's planes where the
+// image grows the screen, from its pixels otherwise.
+std::string sixel(const term::Terminal& terminal) {
+    if (pc::capture_planes(planes)) {
+        const term::Placement pixels = term::place_picture(terminal, term::Surface::pixels, {}, planes.width);
+        if (term::sixel_grows(pixels, planes.width, planes.height)) return term::sixel_frame(planes, pixels, scratch);
+    }
+    pc::capture_screen(screen);
+    return term::sixel_frame(screen, term::place_picture(terminal, term::Surface::pixels, {}, screen.width), scratch);
+}
+
 std::string encode(Form form, const term::Terminal& terminal, int frame) {
-    const term::Placement pixels = term::place_picture(terminal, term::Surface::pixels, {}, screen.width);
     const term::Placement cells = term::place_picture(terminal, term::Surface::cells);
     switch (form) {
     case Form::unseen:
@@ -33,7 +44,7 @@ std::string encode(Form form, const term::Terminal& terminal, int frame) {
     case Form::kitty:
         return term::kitty_frame(screen, term::place_picture(terminal, term::Surface::padded_pixels, {}, screen.width),
                                  {1 + frame % 2, frame ? 2 - frame % 2 : 0}, scratch);
-    case Form::sixel: return term::sixel_frame(screen, pixels, scratch);
+    case Form::sixel: return sixel(terminal);
     case Form::blocks_direct:
         return term::blocks_frame(screen, terminal, cells, term::GlyphSet::sextants, term::ColourDepth::direct, scratch);
     case Form::blocks_256:
@@ -58,7 +69,7 @@ std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int 
     split_saying(saying_table[index], &head, &count, buffer);
     draw_saying(head, count);
     if (form == Form::unseen) return 0;
-    pc::capture_screen(screen);
+    if (form != Form::sixel) pc::capture_screen(screen);
     const std::string bytes = encode(form, terminal, frame);
     // FNV-1a over the frames, in order.
     if (digest && pictures && form == Form::kitty) {

@@ -14,26 +14,7 @@ constexpr Rgb MONO_FOREGROUND{0xAA, 0xAA, 0xAA};
 constexpr Rgb MONO_BRIGHT{0xFF, 0xFF, 0xFF};
 constexpr std::array<Rgb, 4> CGA_FOUR{{{0, 0, 0}, {0x55, 0xFF, 0xFF}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0xFF}}};
 
-// Each byte of a plane, spread to eight bytes of 0 or 1, leftmost pixel first.
-constexpr std::array<std::uint64_t, 256> spread_bits() {
-    std::array<std::uint64_t, 256> table{};
-    for (int byte = 0; byte < 256; ++byte)
-        for (int bit = 0; bit < 8; ++bit)
-            if (byte & (0x80 >> bit)) table[byte] |= std::uint64_t{1} << (8 * bit);
-    return table;
-}
-
-constexpr std::array<std::uint64_t, 256> SPREAD = spread_bits();
-
-// The eight pixels of one address: bit 7 - i of each plane's byte makes
-// bit p of pixel i, which is byte i of the result.
-std::uint64_t eight_pixels(std::uint32_t planes) {
-    return SPREAD[plane_byte(planes, 0)] | SPREAD[plane_byte(planes, 1)] << 1 | SPREAD[plane_byte(planes, 2)] << 2 |
-           SPREAD[plane_byte(planes, 3)] << 3;
-}
-
 constexpr std::uint64_t EVERY_BYTE_ONE = 0x0101010101010101, EVERY_BYTE_HIGH = 0x8080808080808080;
-constexpr int PIXELS_PER_ADDRESS = 8;
 
 bool has_zero_byte(std::uint64_t bytes) { return ((bytes - EVERY_BYTE_ONE) & ~bytes & EVERY_BYTE_HIGH) != 0; }
 
@@ -122,6 +103,55 @@ bool written_between(const AdapterState& s, std::size_t begin, std::size_t end) 
     return false;
 }
 
+// The colours the indices of a planar mode show: the attribute
+// controller's, or on a monochrome display its two intensities.
+std::array<Rgb, 16> planar_palette(const AdapterState& s) {
+    std::array<Rgb, 16> palette{};
+    if (s.model->display == Display::monochrome) {
+        palette[1] = palette[3] = MONO_FOREGROUND;
+        palette[4] = palette[5] = palette[7] = MONO_BRIGHT;
+        return palette;
+    }
+    for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = ega_colour(s.palette[i]);
+    return palette;
+}
+
+// Eight bytes from `bytes`, the first in the low byte.
+std::uint64_t eight_bytes(const std::uint8_t* bytes) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes, sizeof eight);
+    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+    return eight;
+}
+
+struct Stretches {
+    std::size_t first, last;
+};
+
+// The first and the last of the stretches `first` to `last` that were
+// written to, the first past the last when none was, eight flags at a time.
+Stretches written_stretches_among_many(const std::vector<std::uint8_t>& written, std::size_t first, std::size_t last) {
+    constexpr std::size_t AT_ONCE = sizeof(std::uint64_t);
+    while (first + AT_ONCE <= last + 1 && eight_bytes(written.data() + first) == 0) first += AT_ONCE;
+    while (first <= last && !written[first]) ++first;
+    while (last >= first + AT_ONCE && eight_bytes(written.data() + last + 1 - AT_ONCE) == 0) last -= AT_ONCE;
+    while (last > first && !written[last]) --last;
+    return {first, last};
+}
+
+// The same; where they are eight at most, as a row of every mode here is,
+// their flags are read at once.
+inline Stretches written_stretches(const std::vector<std::uint8_t>& written, std::size_t first, std::size_t last) {
+    constexpr std::size_t AT_ONCE = sizeof(std::uint64_t);
+    if (last - first >= AT_ONCE || first + AT_ONCE > written.size())
+        return written_stretches_among_many(written, first, last);
+    const std::uint64_t among = ~std::uint64_t{0} >> (8 * (AT_ONCE - 1 - (last - first)));
+    const std::uint64_t flags = eight_bytes(written.data() + first) & among;
+    if (flags == 0) return {1, 0};
+    return {first + static_cast<std::size_t>(std::countr_zero(flags)) / 8,
+            first + (AT_ONCE * 8 - 1 - static_cast<std::size_t>(std::countl_zero(flags))) / 8};
+}
+
 // Decodes each row from its addresses, first clearing what the capture
 // before left in the screen's pixels (its extents), and finds the indices
 // and the extents meanwhile.
@@ -152,12 +182,7 @@ void decode_planar(const AdapterState& s, Screen& out) {
         decode_row(words, m.width, row, extent, found);
     }
     out.indices = static_cast<std::uint16_t>(found.indices | (found.background ? 1u : 0u));
-    for (int i = 0; i < 16; ++i) out.palette[i] = ega_colour(s.palette[i]);
-    if (s.model->display == Display::monochrome) {
-        out.palette = {};
-        out.palette[1] = out.palette[3] = MONO_FOREGROUND;
-        out.palette[4] = out.palette[5] = out.palette[7] = MONO_BRIGHT;
-    }
+    out.palette = planar_palette(s);
 }
 
 void decode_packed(const AdapterState& s, Screen& out) {
@@ -225,6 +250,46 @@ void capture_screen(Screen& out) {
     }
     decode_packed(s, out);
     summarise_pixels(out);
+}
+
+bool capture_planes(Planes& out) {
+    AdapterState& s = adapter_state();
+    const VideoMode& m = s.mode;
+    if (m.layout != MemoryLayout::planar || m.width % PIXELS_PER_ADDRESS != 0) return false;
+    const auto addresses = static_cast<std::size_t>(m.width / PIXELS_PER_ADDRESS);
+    const auto stride = static_cast<std::size_t>(m.bytes_per_line);
+    if (static_cast<std::size_t>(m.height - 1) * stride + addresses > s.planes.size()) return false;
+    settle_memory(s);
+    out.width = m.width;
+    out.height = m.height;
+    out.words = s.planes.data();
+    out.stride = stride;
+    out.palette = planar_palette(s);
+    const auto height = static_cast<std::size_t>(m.height);
+    if (out.written.size() != height) {
+        out.written.assign(height, {});
+        out.first_written = out.end_written = 0;
+    }
+    // The rows the capture before found written are cleared, then those
+    // between the first stretch written and the last are looked at.
+    std::fill(out.written.begin() + out.first_written, out.written.begin() + out.end_written, RowExtent{});
+    out.first_written = out.end_written = 0;
+    const Stretches screen =
+        written_stretches_among_many(s.written, 0, ((height - 1) * stride + addresses - 1) >> STRETCH_SHIFT);
+    if (screen.first > screen.last) return true;
+    const std::size_t first_row = (screen.first << STRETCH_SHIFT) / stride;
+    const std::size_t end_row = std::min(height, (((screen.last + 1) << STRETCH_SHIFT) - 1) / stride + 1);
+    out.first_written = static_cast<int>(first_row);
+    out.end_written = static_cast<int>(end_row);
+    // Each row's stretch, from its first written stretch to its last.
+    for (std::size_t y = first_row; y < end_row; ++y) {
+        const std::size_t line = y * stride, end = line + addresses;
+        const auto [first, last] = written_stretches(s.written, line >> STRETCH_SHIFT, (end - 1) >> STRETCH_SHIFT);
+        if (first > last) continue;
+        out.written[y] = {static_cast<int>(std::max(first << STRETCH_SHIFT, line) - line),
+                          static_cast<int>(std::min((last + 1) << STRETCH_SHIFT, end) - line)};
+    }
+    return true;
 }
 
 void summarise_pixels(Screen& screen) {

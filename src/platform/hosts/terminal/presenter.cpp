@@ -41,12 +41,21 @@ void present_screen(int tty, const DetectedTerminal& detected, const term::Prese
     std::string frame;
     bool ask = false;
     try {
-        pc::capture_screen(frames.screen);
-        if (!frames.screen.graphics) return;
-        const term::Presentation shown = presentation_for_frame(presentation, frames.screen, terminal);
+        // A sixel image that grows the screen is read from the card's planes
+        // as they are, where it has them; the presentation is then as chosen
+        // (only blocks may give way to text).
+        const bool from_planes = presentation.protocol == term::Protocol::sixel && pc::capture_planes(frames.planes) &&
+                                 term::frame_from_planes(frames.planes, terminal, presentation);
+        if (!from_planes) {
+            pc::capture_screen(frames.screen);
+            if (!frames.screen.graphics) return;
+        }
+        const term::Presentation shown =
+            from_planes ? presentation : presentation_for_frame(presentation, frames.screen, terminal);
         ask = shown.protocol == term::Protocol::sixel && frames.last_shape != term::Terminal{} &&
               terminal != frames.last_shape;
-        frame = term::compose_frame(frames.screen, terminal, shown, frames.history, frames.scratch);
+        frame = from_planes ? term::compose_frame(frames.planes, terminal, shown, frames.history, frames.scratch)
+                            : term::compose_frame(frames.screen, terminal, shown, frames.history, frames.scratch);
         if (ask) frame += term::DEVICE_ATTRIBUTES_QUERY;
     } catch (const std::bad_alloc&) {
         // No memory for this frame: the terminal keeps the last one, and the

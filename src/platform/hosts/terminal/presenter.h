@@ -12,14 +12,16 @@
 namespace host {
 
 // What the presenter keeps between frames: besides what the terminal
-// shows, the screen captured and the encoders' memory, kept for the next
-// frame so that a frame in steady state allocates nothing new.
+// shows, the screen captured (as pixels, or as the card's planes) and the
+// encoders' memory, kept for the next frame so that a frame in steady
+// state allocates nothing new.
 struct FrameState {
     bool stale = true;  // the screen may differ from the last frame
     bool again_when_answered = false;  // drawn once more when the device attributes reply comes
     term::Terminal last_shape;  // of the last whole frame, kept through a stop; empty before the first
     term::FrameHistory history;
     pc::Screen screen;
+    pc::Planes planes;
     term::EncoderScratch scratch;
 };
 

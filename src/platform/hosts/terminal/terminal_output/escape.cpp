@@ -4,11 +4,7 @@
 
 namespace term {
 
-void append_long_number(std::string& out, int value) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
+char* write_long_number(char* at, int value) { return std::to_chars(at, at + LONGEST_NUMBER, value).ptr; }
 
 void append_cursor_to(std::string& out, int row, int column) {
     out += ESC;

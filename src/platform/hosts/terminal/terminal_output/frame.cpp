@@ -22,20 +22,9 @@ void append_erase_all(std::string& out, const Terminal& terminal) {
     }
 }
 
-std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
-                        FrameHistory& history, EncoderScratch& scratch) {
-    const bool kitty = presentation.protocol == Protocol::kitty;
-    const Placement placement = kitty ? place_picture(terminal, Surface::padded_pixels, {}, screen.width)
-                                      : place_picture(terminal, Surface::pixels, presentation.largest_image, screen.width);
-    std::string image;
-    if (kitty) {
-        KittyImages& ids = history.kitty_images;
-        ids.previous = ids.shown;
-        ids.shown = ids.shown == KITTY_FIRST_ID ? KITTY_SECOND_ID : KITTY_FIRST_ID;
-        image = kitty_frame(screen, placement, ids, scratch);
-    } else {
-        image = sixel_frame(screen, placement, scratch);
-    }
+// The image with what goes before and after it.
+std::string around_image(const std::string& image, const Terminal& terminal, const Presentation& presentation,
+                         const FrameHistory& history) {
     // Every pixel frame covers the last one by itself: a kitty image replaces
     // the last by id, and a sixel image paints every pixel of its declared
     // size, black first and its ink over it (see sixel.h), so its data reach
@@ -51,6 +40,22 @@ std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, cons
     frame += image;
     frame += RESET;
     return frame;
+}
+
+Placement sixel_placement(const Terminal& terminal, const Presentation& presentation, int screen_width) {
+    return place_picture(terminal, Surface::pixels, presentation.largest_image, screen_width);
+}
+
+std::string pixel_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
+                        FrameHistory& history, EncoderScratch& scratch) {
+    if (presentation.protocol == Protocol::sixel)
+        return around_image(sixel_frame(screen, sixel_placement(terminal, presentation, screen.width), scratch),
+                            terminal, presentation, history);
+    KittyImages& ids = history.kitty_images;
+    ids.previous = ids.shown;
+    ids.shown = ids.shown == KITTY_FIRST_ID ? KITTY_SECOND_ID : KITTY_FIRST_ID;
+    const Placement placement = place_picture(terminal, Surface::padded_pixels, {}, screen.width);
+    return around_image(kitty_frame(screen, placement, ids, scratch), terminal, presentation, history);
 }
 
 // The frame inside its envelope.
@@ -71,6 +76,14 @@ std::string frame_content(const pc::Screen& screen, const Terminal& terminal, co
     scratch.grey = screen;
     scratch.grey.palette = without_colour(screen.palette);
     return pixel_frame(scratch.grey, terminal, presentation, history, scratch);
+}
+
+// The frame in synchronized output, after what closes a cut one.
+std::string enveloped(const std::string& content, const Presentation& presentation, FrameHistory& history) {
+    std::string frame = synchronized(content);
+    if (!history.cut) return frame;
+    history.cut = false;
+    return close_cut_frame(presentation) + frame;
 }
 
 }  // namespace
@@ -94,10 +107,26 @@ std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, co
 
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history, EncoderScratch& scratch) {
-    std::string frame = synchronized(frame_content(screen, terminal, presentation, history, scratch));
-    if (!history.cut) return frame;
-    history.cut = false;
-    return close_cut_frame(presentation) + frame;
+    return enveloped(frame_content(screen, terminal, presentation, history, scratch), presentation, history);
+}
+
+bool frame_from_planes(const pc::Planes& planes, const Terminal& terminal, const Presentation& presentation) {
+    return presentation.protocol == Protocol::sixel &&
+           sixel_grows(sixel_placement(terminal, presentation, planes.width), planes.width, planes.height);
+}
+
+std::string compose_frame(const pc::Planes& planes, const Terminal& terminal, const Presentation& presentation,
+                          FrameHistory& history, EncoderScratch& scratch) {
+    const Placement placement = sixel_placement(terminal, presentation, planes.width);
+    std::string image;
+    if (presentation.colourless) {
+        scratch.grey_planes = planes;
+        scratch.grey_planes.palette = without_colour(planes.palette);
+        image = sixel_frame(scratch.grey_planes, placement, scratch);
+    } else {
+        image = sixel_frame(planes, placement, scratch);
+    }
+    return enveloped(around_image(image, terminal, presentation, history), presentation, history);
 }
 
 }  // namespace term

@@ -55,4 +55,14 @@ std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, co
 std::string compose_frame(const pc::Screen& screen, const Terminal& terminal, const Presentation& presentation,
                           FrameHistory& history);
 
+// Whether the frame in `presentation` can be made from a planar screen's
+// memory as it is, without its pixels decoded first: a sixel image no
+// smaller than the screen.
+bool frame_from_planes(const pc::Planes& planes, const Terminal& terminal, const Presentation& presentation);
+
+// That frame, the same bytes as compose_frame gives for the screen the
+// planes show, for a presentation frame_from_planes allows.
+std::string compose_frame(const pc::Planes& planes, const Terminal& terminal, const Presentation& presentation,
+                          FrameHistory& history, EncoderScratch& scratch);
+
 }  // namespace term

@@ -18,4 +18,13 @@ namespace term {
 std::string sixel_frame(const pc::Screen& screen, const Placement& placement, EncoderScratch& scratch);
 std::string sixel_frame(const pc::Screen& screen, const Placement& placement);
 
+// Whether the image of a `width` x `height` screen at `placement` is no
+// smaller than the screen either way, so that each of its pixels repeats
+// a pixel of the screen, and it can be read from the screen's planes.
+bool sixel_grows(const Placement& placement, int width, int height);
+
+// The same image read from a planar screen's memory, for a placement it
+// grows at: the same characters as from the screen's pixels.
+std::string sixel_frame(const pc::Planes& planes, const Placement& placement, EncoderScratch& scratch);
+
 }  // namespace term
