@@ -11,6 +11,10 @@ namespace {
 // Between keys typed ahead, the terminal is looked at this often: a look
 // for every key would cost more than the key.
 constexpr std::chrono::milliseconds LOOK_INTERVAL{1};
+// Reading the clock for every such key would cost about as much again as
+// the rest of the key: it is read every few keys, which take far less than
+// the interval.
+constexpr int KEYS_PER_CLOCK_READ = 8;
 
 // A continue puts the modes back; it, a resize and the answer a frame asked
 // for call for a new frame.
@@ -47,7 +51,8 @@ int read_console_char(TerminalHost& host) {
     // Keys typed ahead are served one by one, with a look at the terminal
     // every millisecond, so a hang-up ends the program at once, not after
     // them all.
-    if (!input.chars.empty()) {
+    if (!input.chars.empty() && ++host.keys_since_clock >= KEYS_PER_CLOCK_READ) {
+        host.keys_since_clock = 0;
         const auto now = std::chrono::steady_clock::now();
         if (now - host.last_look >= LOOK_INTERVAL) {
             host.last_look = now;

@@ -20,6 +20,7 @@ struct TerminalHost {
     int tty = -1;  // the controlling terminal; -1: none
     KeyInput input;
     std::chrono::steady_clock::time_point last_look;  // at the terminal, between keys typed ahead
+    int keys_since_clock = 0;                          // keys typed ahead served since the clock was read
     GraphicsSession session;
     FrameState frames;
 };
