@@ -24,6 +24,17 @@
 // make 64 KB. With less the program ends at once with status 8, DOS's code
 // for too little memory.
 asm(R"(
+    # The flags as they read after AX is written to them, into AX; the
+    # flags saved in CX are put back.
+    .macro flags_kept_from_ax
+    pushw %ax
+    popfw
+    pushfw
+    popw %ax
+    pushw %cx
+    popfw
+    .endm
+
     .pushsection .start, "ax"
     .globl start
 start:
@@ -32,23 +43,13 @@ start:
     popw %cx
     movw %cx, %ax
     andw $0x0FFF, %ax
-    pushw %ax
-    popfw
-    pushfw
-    popw %ax
-    pushw %cx
-    popfw
+    flags_kept_from_ax
     andw $0xF000, %ax
     cmpw $0xF000, %ax
     je 1f
     movw %cx, %ax
     orw $0xF000, %ax
-    pushw %ax
-    popfw
-    pushfw
-    popw %ax
-    pushw %cx
-    popfw
+    flags_kept_from_ax
     testw $0xF000, %ax
     jnz processor_checked
 1:  movw $processor_too_old, %dx
