@@ -59,18 +59,16 @@ std::optional<stroke_font> parse_font_image(std::span<const std::uint8_t> image)
     return font;
 }
 
-std::span<const std::uint8_t> glyph_strokes(const stroke_font& font, std::uint8_t code) {
-    const auto index = glyph_index(font, code);
-    if (!index || OFFSET_SIZE * (*index + 1) > font.offsets.size()) return {};
-    // The run was checked when the font was parsed: only its end is looked for.
-    const std::size_t offset = get16(font.offsets, OFFSET_SIZE * *index);
-    for (std::size_t at = offset; at + COMMAND_SIZE <= font.strokes.size(); at += COMMAND_SIZE)
-        if (font.strokes[at] == STROKE_END) return font.strokes.subspan(offset, at + COMMAND_SIZE - offset);
-    return {};
-}
-
 std::span<const std::uint8_t> glyph_commands(const stroke_font& font, std::uint8_t code) {
     const auto index = glyph_index(font, code);
     if (!index || OFFSET_SIZE * (*index + 1) > font.offsets.size()) return {};
     return font.strokes.subspan(std::min<std::size_t>(get16(font.offsets, OFFSET_SIZE * *index), font.strokes.size()));
+}
+
+std::span<const std::uint8_t> glyph_strokes(const stroke_font& font, std::uint8_t code) {
+    const std::span<const std::uint8_t> commands = glyph_commands(font, code);
+    // The run was checked when the font was parsed: only its end is looked for.
+    for (std::size_t at = 0; at + COMMAND_SIZE <= commands.size(); at += COMMAND_SIZE)
+        if (commands[at] == STROKE_END) return commands.first(at + COMMAND_SIZE);
+    return {};
 }

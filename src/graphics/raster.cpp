@@ -1,6 +1,5 @@
 #include "raster.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <span>
@@ -78,6 +77,16 @@ struct pixel_place {
     std::uint8_t bits;
 };
 
+// Where the pen is on planar memory: the byte and the bit of its pixel.
+struct planar_pen {
+    unsigned offset;
+    std::uint8_t bit;
+};
+
+planar_pen planar_place(int bytes_per_line, int x, int y) {
+    return {static_cast<unsigned>(y * bytes_per_line + (x >> 3)), static_cast<std::uint8_t>(0x80u >> (x & 7))};
+}
+
 // Planar memory: set/reset supplies the colour and the bit mask picks the
 // pixels; the controller's index stays on the bit mask while the pen is
 // down. OR reads the byte before writing it, which loads the latches, so
@@ -86,7 +95,8 @@ class planar_bytes {
 public:
     explicit planar_bytes(const driver_mode& m) : segment_(m.segment), bytes_per_line_(m.bytes_per_line) {}
     pixel_place place(int x, int y) const {
-        return {static_cast<std::uint16_t>(y * bytes_per_line_ + (x >> 3)), static_cast<std::uint8_t>(0x80 >> (x & 7))};
+        const planar_pen pen = planar_place(bytes_per_line_, x, y);
+        return {static_cast<std::uint16_t>(pen.offset), pen.bit};
     }
     void write(std::uint16_t offset, std::uint8_t bits) const { gathered.add(segment_, offset, bits); }
 
@@ -141,16 +151,6 @@ void trace_line(const Bytes& bytes, int width, int height, int x0, int y0, int x
         if (twice <= dx) { error += dx; y0 += sy; }
     }
     if (bits != 0) bytes.write(offset, bits);
-}
-
-// Where the pen is on planar memory: the byte and the bit of its pixel.
-struct planar_pen {
-    unsigned offset;
-    std::uint8_t bit;
-};
-
-planar_pen planar_place(int bytes_per_line, int x, int y) {
-    return {static_cast<unsigned>(y * bytes_per_line + (x >> 3)), static_cast<std::uint8_t>(0x80u >> (x & 7))};
 }
 
 // The bit of the pixel one across in direction SX: 0 past the byte's end.
@@ -236,19 +236,6 @@ pc::MaskedByte* planar_line(pc::MaskedByte* next, planar_pen& pen, int across, i
     return next;
 }
 
-// Any line, clipped to the screen, on planar or packed memory: each pixel
-// is placed as it comes. Kept apart from the strokes wholly on the planar
-// screen, which are most of them, so that theirs is the short way in.
-[[gnu::noinline]] void trace_clipped(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
-    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
-        (y0 >= mode.height && y1 >= mode.height))
-        return;
-    if (mode.layout == memory_layout::planar)
-        trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
-    else
-        trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
-}
-
 // A glyph's strokes wholly on the planar screen, each line's bytes written
 // straight into the pen's room, the pen's place carried from one line to
 // the next: only a move finds its byte and bit from its coordinates.
@@ -281,8 +268,8 @@ void planar_strokes(const driver_mode& mode, std::span<const std::uint8_t> comma
                                : planar_line<-1>(next, pen, across, down, row_step, on_ink);
             } else {
                 // Longer than all the pen's room: a byte at a time.
-                trace_clipped(mode, origin_x + x, baseline - y, origin_x + to_x, baseline - to_y,
-                              on_ink ? line_start::drawn_point : line_start::new_point);
+                draw_line(mode, origin_x + x, baseline - y, origin_x + to_x, baseline - to_y,
+                          on_ink ? line_start::drawn_point : line_start::new_point);
                 next = gathered.next();
                 pen = planar_place(bytes_per_line, origin_x + to_x, baseline - to_y);
             }
@@ -316,8 +303,17 @@ void end_pen(const driver_mode& mode) {
     controller(BIT_MASK, 0xFF);
 }
 
-void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
-    trace_clipped(mode, x0, y0, x1, y1, start);
+// Any line, clipped to the screen, on planar or packed memory: each pixel
+// is placed as it comes. Kept apart from the strokes wholly on the planar
+// screen, which are most of them, so that theirs is the short way in.
+[[gnu::noinline]] void draw_line(const driver_mode& mode, int x0, int y0, int x1, int y1, line_start start) {
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= mode.width && x1 >= mode.width) ||
+        (y0 >= mode.height && y1 >= mode.height))
+        return;
+    if (mode.layout == memory_layout::planar)
+        trace_line(planar_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
+    else
+        trace_line(packed_bytes(mode), mode.width, mode.height, x0, y0, x1, y1, start);
 }
 
 void draw_strokes(const driver_mode& mode, std::span<const std::uint8_t> commands, int origin_x, int baseline,

@@ -95,14 +95,6 @@ void decode_row(const std::uint32_t* words, int width, std::uint8_t* row, RowExt
         if (const std::uint32_t planes = word(b)) found.indices |= lit_indices(planes, eight_pixels(planes));
 }
 
-// Whether anything may have been written to the planes from address `begin`
-// up to `end` since they were last zeroed.
-bool written_between(const AdapterState& s, std::size_t begin, std::size_t end) {
-    for (std::size_t stretch = begin >> STRETCH_SHIFT; stretch <= (end - 1) >> STRETCH_SHIFT; ++stretch)
-        if (s.written[stretch]) return true;
-    return false;
-}
-
 // The colours the indices of a planar mode show: the attribute
 // controller's, or on a monochrome display its two intensities.
 std::array<Rgb, 16> planar_palette(const AdapterState& s) {
@@ -152,6 +144,13 @@ inline Stretches written_stretches(const std::vector<std::uint8_t>& written, std
             first + (AT_ONCE * 8 - 1 - static_cast<std::size_t>(std::countl_zero(flags))) / 8};
 }
 
+// Whether nothing was written to the planes from address `begin` up to
+// `end` since they were last zeroed.
+bool unwritten(const AdapterState& s, std::size_t begin, std::size_t end) {
+    const Stretches w = written_stretches(s.written, begin >> STRETCH_SHIFT, (end - 1) >> STRETCH_SHIFT);
+    return w.first > w.last;
+}
+
 // Decodes each row from its addresses, first clearing what the capture
 // before left in the screen's pixels (its extents), and finds the indices
 // and the extents meanwhile.
@@ -169,7 +168,7 @@ void decode_planar(const AdapterState& s, Screen& out) {
         // A line past the end of a small card's memory wraps around.
         const std::size_t line = static_cast<std::size_t>(y) * m.bytes_per_line;
         const std::uint32_t* words = s.planes.data() + line;
-        if (line + addresses <= s.planes.size() && !written_between(s, line, line + addresses)) {
+        if (line + addresses <= s.planes.size() && unwritten(s, line, line + addresses)) {
             // Nothing was written to the row since it was last zeroed: all index 0.
             found.background = true;
             continue;
