@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* REFUSAL_MESSAGE = "Video 7 Vega VGA video adaptor required";
 constexpr const char* ACCEPTED_MODE_NAME = "V7_VEGA_HiVGA";
-// The held driver names every mode of these cards otherwise.
+// The modes detection picks for these cards are named otherwise.
 constexpr std::array<int, 3> EGA_CLASS{EGA, EGA64, EGAMONO};
 
 }  // namespace

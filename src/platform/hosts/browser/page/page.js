@@ -45,8 +45,8 @@ function loadProgram(name) {
 let room = { width: 0, height: 0 };
 
 // Places the screen in the stage in whole device pixels: the largest whole
-// multiple of its width that fits, 4:3 (the 350- and 348-line screens
-// stretched row by row), centred; only a stage too small for even one device
+// multiple of its width that fits, 4:3 (the 350-, 348- and 200-line
+// screens stretched row by row), centred; only a stage too small for even one device
 // pixel per pixel shrinks it, as large as fits.
 function fit() {
   const ratio = devicePixelRatio;
