@@ -3,6 +3,7 @@
 #include <string>
 
 #include "blocks.h"
+#include "digest.h"
 #include "draw_saying.h"
 #include "graphics_start.h"
 #include "drivers.h"
@@ -75,7 +76,7 @@ std::size_t keystroke(int index, Form form, const term::Terminal& terminal, int 
     if (digest && pictures && form == Form::kitty) {
         if (!fold_kitty_pixels(bytes, *digest)) *digest = 0;
     } else if (digest)
-        for (const char c : bytes) *digest = (*digest ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+        for (const char c : bytes) fold_byte(*digest, static_cast<std::uint8_t>(c));
     return bytes.size();
 }
 

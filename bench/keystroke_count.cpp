@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "digest.h"
 #include "keystroke.h"
 #include "saying_table.h"
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
                           : 0;
     if (read != 2 && read != 4) return std::fputs(USAGE, stderr), 2;
     bench::start_graphics(video7);
-    std::uint64_t digest = 0xCBF29CE484222325;
+    std::uint64_t digest = bench::DIGEST_START;
     const std::size_t bytes = run_all_sayings(form->form, terminal, digesting ? &digest : nullptr, pictures);
     bench::stop_graphics();
     std::printf("%zu\n", bytes);

@@ -15,14 +15,13 @@ export const PAGE_DIR = process.env.SAYINGS_WEB_DIR ?? path.join(ROOT, "build/we
 const CAPTURE = process.env.SAYINGS_CAPTURE ?? path.join(ROOT, "build/test/tools/sayings-capture");
 const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-
 export const REFUSALS = {
   sayings: "EGA/VGA or Hercules video adaptor required",
   sayings7: "Video 7 Vega VGA video adaptor required",
 };
 
 // The types tools/web's server gives.
-export const TYPES = {
+const TYPES = {
   ".html": "text/html; charset=utf-8",
   ".css": "text/css; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",

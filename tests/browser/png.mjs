@@ -54,11 +54,11 @@ export function decodePng(file) {
     }
     at += 12 + length;
   }
-  const compressedRows = inflateSync(Buffer.concat(compressed));
+  const inflated = inflateSync(Buffer.concat(compressed));
   const rgba = Buffer.alloc(width * height * 4);
   if (colourType !== COLOUR_TYPE_PALETTE) {
     const pixelBytes = BYTES_PER_PIXEL[colourType];
-    const rows = unfilter(compressedRows, width * pixelBytes, height, pixelBytes);
+    const rows = unfilter(inflated, width * pixelBytes, height, pixelBytes);
     for (let i = 0; i < width * height; ++i) {
       rows.copy(rgba, 4 * i, pixelBytes * i, pixelBytes * i + 3);
       rgba[4 * i + 3] = pixelBytes === 4 ? rows[pixelBytes * i + 3] : 0xff;
@@ -66,7 +66,7 @@ export function decodePng(file) {
     return { width, height, rgba };
   }
   const rowBytes = Math.ceil(width * depth / 8);
-  const rows = unfilter(compressedRows, rowBytes, height, 1);
+  const rows = unfilter(inflated, rowBytes, height, 1);
   const perByte = 8 / depth;
   for (let y = 0; y < height; ++y) {
     for (let x = 0; x < width; ++x) {

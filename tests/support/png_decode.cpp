@@ -83,4 +83,15 @@ Image decode_png(const std::vector<std::uint8_t>& png) {
     return out;
 }
 
+Image kitty_frame_image(std::string_view frame) {
+    std::string data;
+    for (std::size_t at = frame.find("\x1b_G"); at != std::string_view::npos; at = frame.find("\x1b_G", at)) {
+        const std::size_t end = frame.find("\x1b\\", at), semicolon = frame.find(';', at);
+        if (end == std::string_view::npos) break;
+        if (semicolon < end) data.append(frame.substr(semicolon + 1, end - semicolon - 1));
+        at = end;
+    }
+    return decode_png(unbase64(data));
+}
+
 }  // namespace term

@@ -22,4 +22,8 @@ struct Image {
 // Decodes the palette PNGs the encoder writes (no filters but none).
 Image decode_png(const std::vector<std::uint8_t>& png);
 
+// The picture a kitty frame transmits: its graphics commands' payloads
+// joined, from base64, decoded.
+Image kitty_frame_image(std::string_view frame);
+
 }  // namespace term

@@ -243,8 +243,6 @@ TEST(Blocks, MemoryKeptFromEarlierFramesChangesNoFrame) {
     }
 }
 
-// Over many colours, a lit cell shows the colour most of its lit sub-cells
-// show, the first of them to lead on a tie.
 // Stripes of three colours a few pixels wide, crossing: cells of mixed ink.
 pc::Screen striped_screen(int width, int height) {
     pc::Screen screen = sample::black_screen(width, height);
@@ -255,6 +253,8 @@ pc::Screen striped_screen(int width, int height) {
     return screen;
 }
 
+// Over many colours, a lit cell shows the colour most of its lit sub-cells
+// show, the first of them to lead on a tie.
 TEST(Blocks, ACellShowsTheColourOfMostOfItsLitSubCells) {
     for (const unsigned seed : {0u, 1u, 4u, 8u, 13u})
         for (const GlyphSet set : {GlyphSet::half_blocks, GlyphSet::quadrants, GlyphSet::sextants, GlyphSet::braille})

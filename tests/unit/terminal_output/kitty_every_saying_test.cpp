@@ -24,17 +24,6 @@
 namespace term {
 namespace {
 
-// The picture of the frame's transmission, its chunks' payloads joined.
-Image frame_image(std::string_view frame) {
-    std::string data;
-    for (std::size_t at = frame.find("\x1b_G"); at != std::string_view::npos; at = frame.find("\x1b_G", at)) {
-        const std::size_t end = frame.find("\x1b\\", at), semicolon = frame.find(';', at);
-        if (semicolon < end) data.append(frame.substr(semicolon + 1, end - semicolon - 1));
-        at = end;
-    }
-    return decode_png(unbase64(data));
-}
-
 // The colours of row y of the image the placement asks for: the screen
 // grown by the whole scale at the placement's offset, black around it.
 std::vector<pc::Rgb> expected_row(const pc::Screen& screen, const Placement& p, int width, int y) {
@@ -71,7 +60,7 @@ TEST(KittyEverySaying, ShowsTheScreenGrownPixelForPixel) {
             pc::capture_screen(screen);
             const Placement place = place_picture(shape.terminal, Surface::padded_pixels, {}, screen.width);
             ASSERT_EQ(place.scale, shape.scale);
-            const Image image = frame_image(kitty_frame(screen, place, {1 + index % 2, 0}, scratch));
+            const Image image = kitty_frame_image(kitty_frame(screen, place, {1 + index % 2, 0}, scratch));
             ASSERT_EQ(image.error, "") << "saying " << index;
             ASSERT_EQ(image.width, std::max(place.cells.columns * place.cell.width, place.offset.x + place.pixels.width));
             ASSERT_EQ(image.height, std::max(place.cells.rows * place.cell.height, place.offset.y + place.pixels.height));

@@ -41,7 +41,7 @@ constexpr std::array<Card, 6> CARDS{{{"vga", pc::AdapterKind::vga, false},
                                      {"video7", pc::AdapterKind::vga, true}}};
 
 // Terminals the image grows the screens on: 1x, 2x, the 4:3 stretch of the
-// screens of fewer lines, a last band cut short, a limit of 1000 pixels.
+// screens of fewer lines, and cells of other sizes.
 constexpr std::array<Terminal, 6> TERMINALS{{{{100, 31}, {8, 16}},
                                              {{200, 61}, {8, 16}},
                                              {{240, 67}, {8, 16}},
