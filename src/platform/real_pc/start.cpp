@@ -35,6 +35,15 @@ asm(R"(
     popfw
     .endm
 
+    # Prints the $-ended line at `message` and ends the program with `status`.
+    .macro refuse message, status
+    movw $\message, %dx
+    movb $0x09, %ah
+    int $0x21
+    movw $(0x4C00 + \status), %ax
+    int $0x21
+    .endm
+
     .pushsection .start, "ax"
     .globl start
 start:
@@ -52,11 +61,7 @@ start:
     flags_kept_from_ax
     testw $0xF000, %ax
     jnz processor_checked
-1:  movw $processor_too_old, %dx
-    movb $0x09, %ah
-    int $0x21
-    movw $0x4C04, %ax
-    int $0x21
+1:  refuse processor_too_old, 4
 processor_checked:
     movw %cs, %ax
     movw 0x0002, %bx
@@ -71,11 +76,7 @@ processor_checked:
     xorb %al, %al
     rep stosb
     call start_program
-2:  movw $not_enough_memory, %dx
-    movb $0x09, %ah
-    int $0x21
-    movw $0x4C08, %ax
-    int $0x21
+2:  refuse not_enough_memory, 8
 processor_too_old:
     .ascii "Needs a 386 or later processor\r\n$"
 not_enough_memory:
