@@ -23,17 +23,37 @@ struct measured_text {
     int units = 0;
 };
 
-// What measuring keeps of the font measured last, made again when another
-// font is measured or a font is registered: each character code's advance
-// width, so that each character is looked up once; and the last few texts
-// measured, since a saying's lines are measured to find the widest, the
-// widest again at every size the size search tries and each line once more
-// as it is placed, and comparing a line is much cheaper than adding up its
-// widths again.
+// The font units every glyph's strokes lie within, its origin included.
+struct font_extent {
+    int left = 0, right = 0, bottom = 0, top = 0;
+};
+
+font_extent measure_extent(const stroke_font& font) {
+    font_extent extent{};
+    for (unsigned index = 0; index < font.count; ++index) {
+        const std::span<const std::uint8_t> commands = glyph_strokes(font, static_cast<std::uint8_t>(font.first + index));
+        for (std::size_t at = 0; at + 3 <= commands.size(); at += 3) {
+            const int x = static_cast<std::int8_t>(commands[at + 1]), y = static_cast<std::int8_t>(commands[at + 2]);
+            extent = {std::min(extent.left, x), std::max(extent.right, x), std::min(extent.bottom, y), std::max(extent.top, y)};
+        }
+    }
+    return extent;
+}
+
+// What measuring and drawing keep of the font used last, made again for
+// another font or after a font is registered: each character code's
+// advance width, so that each character is looked up once; the font's
+// extent, which tells whether a glyph lies wholly on the screen; and the
+// last few texts measured, since a saying's lines are measured to find the
+// widest, the widest again at every size the size search tries and each
+// line once more as it is placed, and comparing a line is much cheaper than
+// adding up its widths again. A text keeps its own copy of the font's
+// description, so the font is known by its stroke data.
 struct font_measures {
-    const stroke_font* font = nullptr;
+    const std::uint8_t* strokes = nullptr;
     unsigned registrations = 0;
     std::array<std::uint8_t, 256> widths{};
+    font_extent extent{};
     std::array<measured_text, 4> texts{};
     std::size_t next_text = 0;
 };
@@ -41,10 +61,11 @@ struct font_measures {
 font_measures& measures_of(const stroke_font& font) {
     static font_measures measures;
     const unsigned registrations = graphics().font_registrations;
-    if (measures.font != &font || measures.registrations != registrations) {
-        measures = {&font, registrations};
+    if (measures.strokes != font.strokes.data() || measures.registrations != registrations) {
+        measures = {font.strokes.data(), registrations};
         for (unsigned code = 0; code < measures.widths.size(); ++code)
             measures.widths[code] = static_cast<std::uint8_t>(glyph_width(font, static_cast<std::uint8_t>(code)));
+        measures.extent = measure_extent(font);
     }
     return measures;
 }
@@ -65,38 +86,6 @@ int text_units(const stroke_font& font, const char* text) {
         measures.next_text = (measures.next_text + 1) % measures.texts.size();
     }
     return sum;
-}
-
-// The font units every glyph's strokes lie within, its origin included.
-struct font_extent {
-    int left = 0, right = 0, bottom = 0, top = 0;
-};
-
-font_extent measure_extent(const stroke_font& font) {
-    font_extent extent;
-    for (unsigned index = 0; index < font.count; ++index) {
-        const std::span<const std::uint8_t> commands = glyph_strokes(font, static_cast<std::uint8_t>(font.first + index));
-        for (std::size_t at = 0; at + 3 <= commands.size(); at += 3) {
-            const int x = static_cast<std::int8_t>(commands[at + 1]), y = static_cast<std::int8_t>(commands[at + 2]);
-            extent = {std::min(extent.left, x), std::max(extent.right, x), std::min(extent.bottom, y), std::max(extent.top, y)};
-        }
-    }
-    return extent;
-}
-
-// The extent of the font drawn last, made again for another font or after
-// a font is registered. A text keeps its own copy of the font's description,
-// so the font is known by its stroke data.
-const font_extent& extent_of(const stroke_font& font) {
-    static const std::uint8_t* made_for = nullptr;
-    static unsigned registrations = 0;
-    static font_extent extent;
-    if (made_for != font.strokes.data() || registrations != graphics().font_registrations) {
-        made_for = font.strokes.data();
-        registrations = graphics().font_registrations;
-        extent = measure_extent(font);
-    }
-    return extent;
 }
 
 // Each font unit a command can hold (-128 to 127, by its byte) in pixels at
@@ -162,7 +151,7 @@ void outtextxy(int x, int y, const char* text) {
 void draw_text(const placed_text& text) {
     begin_pen(text.mode, text.colour);
     const std::array<std::int16_t, 256>& pixels = pixels_at(text.scale);
-    const font_extent& extent = extent_of(text.font);
+    const font_extent& extent = measures_of(text.font).extent;
     int start = text.start;
     for (const char c : text.text) {
         const auto code = static_cast<std::uint8_t>(c);
