@@ -46,7 +46,7 @@ aspect=false
 scaler=none
 [cpu]
 core=normal
-cycles=fixed 30000
+cycles=fixed {cycles}
 [mixer]
 nosound=true
 [midi]
@@ -62,10 +62,11 @@ sbtype=none
 gus=false
 [autoexec]
 mount c "{drive}"
-{floppy}c:
-CALL RUN.BAT
+{autoexec}
 """
 
+# The checks run DOSBox fast: they look at what it shows, not how soon.
+CHECK_CYCLES = 30000
 POLL = 0.25
 
 
@@ -80,6 +81,14 @@ def faketime_library():
     if not found:
         raise SessionError("libfaketime is not installed")
     return found[0]
+
+
+def dosbox_environment(display, home, clock):
+    """The environment DOSBox runs in: its own X display and home, no sound,
+    and libfaketime setting the host clock DOSBox reads at boot to `clock`
+    (UTC); it runs on from there."""
+    return dict(os.environ, DISPLAY=display, TZ="UTC", HOME=home, SDL_AUDIODRIVER="dummy",
+                LD_PRELOAD=faketime_library(), FAKETIME="@" + clock)
 
 
 def start_x_server(log):
@@ -138,11 +147,9 @@ class DosboxSession:
         config = os.path.join(work, "dosbox.conf")
         mount_floppy = f'imgmount a "{floppy}" -t floppy\n' if floppy else ""
         with open(config, "w") as f:
-            f.write(CONFIG.format(machine=machine, captures=self.captures, drive=self.drive, floppy=mount_floppy))
-        # libfaketime sets the host clock DOSBox reads at boot to `clock` (UTC);
-        # it runs on from there.
-        env = dict(os.environ, DISPLAY=display, TZ="UTC", HOME=work, SDL_AUDIODRIVER="dummy",
-                   LD_PRELOAD=faketime_library(), FAKETIME="@" + clock)
+            f.write(CONFIG.format(machine=machine, captures=self.captures, cycles=CHECK_CYCLES, drive=self.drive,
+                                  autoexec=f"{mount_floppy}c:\nCALL RUN.BAT"))
+        env = dosbox_environment(display, work, clock)
         self.log = open(os.path.join(work, "dosbox.log"), "w")
         self.process = subprocess.Popen(["dosbox", "-conf", config], env=env, stdout=self.log, stderr=self.log,
                                         start_new_session=True)
