@@ -74,11 +74,6 @@ struct PlaneRows {
     std::array<std::uint8_t, PIXEL_ROWS_PER_BAND> bits;
 };
 
-// Where plane `plane`'s byte lies in the memory of a word.
-int byte_in_word(int plane) {
-    return std::endian::native == std::endian::little ? plane : static_cast<int>(sizeof(std::uint32_t)) - 1 - plane;
-}
-
 // The sixels of the addresses `first` up to `end` from the plane's byte in
 // each of `ROWS` rows, into `sixels`, eight an address, the rows unrolled.
 template <std::size_t ROWS>
@@ -169,7 +164,9 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
         PlaneRows rows{};
         for (std::size_t i = 0; i < rows_in_band; ++i) {
             const auto* const bytes = reinterpret_cast<const std::uint8_t*>(row_words(planes, source_rows[i]));
-            rows.bytes[i] = bytes + byte_in_word(plane);
+            // Plane p's byte is byte p of the word in memory.
+            static_assert(std::endian::native == std::endian::little);
+            rows.bytes[i] = bytes + plane;
             rows.bits[i] = band[i].bits;
         }
         const int first = span.begin / pc::PIXELS_PER_ADDRESS, end = span.end / pc::PIXELS_PER_ADDRESS;
