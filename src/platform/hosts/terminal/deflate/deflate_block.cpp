@@ -10,7 +10,6 @@ namespace term::deflate {
 
 namespace {
 
-constexpr int LONGEST_CODE = 15;
 constexpr int LONGEST_LENGTH_CODE = 7;
 constexpr int LENGTH_CODE_SYMBOLS = 19;
 // The order the code length code's lengths are sent in.
