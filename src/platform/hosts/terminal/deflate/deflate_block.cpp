@@ -66,8 +66,7 @@ std::vector<LengthItem> run_length_coded(std::span<const std::uint8_t> lengths) 
     return out;
 }
 
-// The codes a block is sent in, and its header's bits where they are made
-// for it.
+// The codes a block is sent in.
 struct Codes {
     std::array<Bits, LITERAL_LENGTH_SYMBOLS> literals{};
     std::array<Bits, DISTANCE_SYMBOLS> distances{};

@@ -17,7 +17,6 @@ namespace term {
 
 namespace {
 
-
 // Where the image's pixels come from in a source `width` x `height`: image
 // row t shows source row `row_of[t]`, and source column s fills image
 // columns `first_column[s]` up to `first_column[s + 1]`. The source is the
