@@ -256,7 +256,8 @@ std::span<const std::uint8_t> indexed_png(const ImageView& image, const PngLayou
 
 std::vector<std::uint8_t> indexed_png(const ImageView& image) {
     EncoderScratch scratch;
-    const std::span<const std::uint8_t> png = indexed_png(image, {1, image.height, image.width, image.height, 0, 0}, scratch);
+    const PngLayout layout{.scale = 1, .rows = image.height, .width = image.width, .height = image.height};
+    const std::span<const std::uint8_t> png = indexed_png(image, layout, scratch);
     return {png.begin(), png.end()};
 }
 
