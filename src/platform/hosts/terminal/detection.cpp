@@ -14,12 +14,6 @@ namespace host {
 
 namespace {
 
-// The device attributes reply is expected up to this long after the
-// queries: a slow line (a serial terminal, a remote session) may take that
-// long. Until then a started escape sequence waits for the reply's end, and
-// at leaving, what the terminal sends is read and dropped until it comes.
-constexpr int REPLY_GRACE_MS = 2000;
-
 // tmux drops a passthrough that comes in the same read as the switch to the
 // alternate screen, so inside tmux the queries wait, this long at most, until
 // tmux has taken the screen modes.
@@ -42,15 +36,6 @@ void send_detection_queries(int tty, Multiplexer multiplexer, KeyInput& input) {
     input.attributes_due = queries.attributes_due;
     expect_device_attributes(REPLY_GRACE_MS);
     write_all(tty, queries.bytes);
-}
-
-void expect_attributes_reply(KeyInput& input) {
-    ++input.attributes_due;
-    expect_device_attributes(REPLY_GRACE_MS);
-}
-
-void forget_attributes_reply(KeyInput& input) {
-    if (input.attributes_due > 0 && --input.attributes_due == 0) device_attributes_received();
 }
 
 DetectedTerminal collect_detection_replies(int tty, KeyInput& input) {

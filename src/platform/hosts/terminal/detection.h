@@ -22,10 +22,4 @@ void send_detection_queries(int tty, Multiplexer multiplexer, KeyInput& input);
 // Waits for the answers and folds them together.
 DetectedTerminal collect_detection_replies(int tty, KeyInput& input);
 
-// A device attributes query about to go out later in the run: its reply is
-// due from now on (and is awaited as the detection's is), or no longer, when
-// the query did not go out after all.
-void expect_attributes_reply(KeyInput& input);
-void forget_attributes_reply(KeyInput& input);
-
 }  // namespace host

@@ -100,9 +100,18 @@ bool sequence_ends_soon(const KeyInput& input) {
     return term::input_pending(input.decoder) && device_attributes_due_ms() == 0;
 }
 
+void expect_attributes_reply(KeyInput& input) {
+    ++input.attributes_due;
+    expect_device_attributes(REPLY_GRACE_MS);
+}
+
+void count_off_attributes_reply(KeyInput& input) {
+    if (input.attributes_due > 0 && --input.attributes_due == 0) device_attributes_received();
+}
+
 void note_late_replies(KeyInput& input) {
     for (const term::TerminalReply& reply : input.replies)
-        if (input.attributes_due > 0 && term::is_device_attributes(reply) && --input.attributes_due == 0) device_attributes_received();
+        if (term::is_device_attributes(reply)) count_off_attributes_reply(input);
     input.replies.clear();
 }
 

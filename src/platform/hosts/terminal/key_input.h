@@ -22,6 +22,12 @@ namespace host {
 // kitty keyboard protocol, which sends Esc as a sequence of its own).
 inline constexpr int ESC_SILENCE_MS = 30;
 
+// A device attributes reply is expected up to this long after its query: a
+// slow line (a serial terminal, a remote session) may take that long. Until
+// then a started escape sequence waits for the reply's end, and at leaving,
+// what the terminal sends is read and dropped until it comes.
+inline constexpr int REPLY_GRACE_MS = 2000;
+
 // The terminal is read in pieces of this many bytes, each making at most as
 // many keys (two console characters each, at most).
 inline constexpr std::size_t READ_SIZE = 1024;
@@ -71,8 +77,16 @@ int sequence_wait_ms();
 // A started sequence will be taken as it stands within ESC_SILENCE_MS.
 bool sequence_ends_soon(const KeyInput& input);
 
+// A device attributes query about to go out later in the run: its reply is
+// due from now on (and is awaited as the detection's is).
+void expect_attributes_reply(KeyInput& input);
+
+// One device attributes reply no longer due: it came, or its query did not
+// go out after all. Done once none is due any more.
+void count_off_attributes_reply(KeyInput& input);
+
 // Counts device attributes replies among input.replies that came after the
-// detection, dropping them all; done once none is due any more.
+// detection, dropping them all.
 void note_late_replies(KeyInput& input);
 
 // One look at the terminal, as wait_for_input, that also takes what it found:

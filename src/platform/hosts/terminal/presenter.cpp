@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "detection.h"
 #include "presentation_choice.h"
 #include "screen.h"
 #include "terminal_caps.h"
@@ -71,7 +70,7 @@ void present_screen(int tty, const DetectedTerminal& detected, const term::Prese
         if (ask) frames.again_when_answered = true;
     } else {
         frames.history.cut = true;
-        if (ask) forget_attributes_reply(input);
+        if (ask) count_off_attributes_reply(input);
     }
 }
 

@@ -10,7 +10,6 @@ namespace term::deflate {
 
 namespace {
 
-constexpr int LONGEST_CODE = 15;
 constexpr int LONGEST_LENGTH_CODE = 7;
 constexpr int LENGTH_CODE_SYMBOLS = 19;
 // The order the code length code's lengths are sent in.
@@ -67,8 +66,7 @@ std::vector<LengthItem> run_length_coded(std::span<const std::uint8_t> lengths) 
     return out;
 }
 
-// The codes a block is sent in, and its header's bits where they are made
-// for it.
+// The codes a block is sent in.
 struct Codes {
     std::array<Bits, LITERAL_LENGTH_SYMBOLS> literals{};
     std::array<Bits, DISTANCE_SYMBOLS> distances{};

@@ -14,6 +14,8 @@ inline constexpr std::uint32_t WINDOW = 32768;
 inline constexpr int END_OF_BLOCK = 256;
 inline constexpr int LITERAL_LENGTH_SYMBOLS = 286;
 inline constexpr int DISTANCE_SYMBOLS = 30;
+// No Huffman code is longer than this many bits.
+inline constexpr int LONGEST_CODE = 15;
 
 // Bits to put down, first bit lowest, and how many.
 struct Bits {

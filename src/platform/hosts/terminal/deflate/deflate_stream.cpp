@@ -23,8 +23,8 @@ std::size_t same_length(const std::uint8_t* a, const std::uint8_t* b, std::size_
         std::memcpy(&y, b + i, sizeof y);
         if (x != y) {
             const std::uint64_t differ = x ^ y;
-            const int zeros = std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ);
-            return i + static_cast<std::size_t>(zeros) / 8;
+            static_assert(std::endian::native == std::endian::little);
+            return i + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
         }
     }
     while (i < most && a[i] == b[i]) ++i;

@@ -1,9 +1,9 @@
 // A zlib stream (RFC 1950, 1951) of data that comes in rows, in one block
 // of literals and the matches that need no search: a run of the byte
 // before (distance 1: the blank stretches and rows of a picture) and a copy
-// of the row above (distance one row: a row grown taller). A row the same
-// as the last costs one match and a few steps of the checksum, whatever its
-// length.
+// of the row above (distance one row: a row grown taller). Rows the same
+// as the last, however many, cost one copy, cut into matches of at most 258
+// bytes, and a few steps of the checksum.
 #pragma once
 
 #include <cstdint>

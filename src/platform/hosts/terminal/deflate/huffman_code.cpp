@@ -7,7 +7,6 @@ namespace term::deflate {
 
 namespace {
 
-constexpr int LONGEST = 15;
 constexpr std::size_t MOST_SYMBOLS = LITERAL_LENGTH_SYMBOLS;
 constexpr std::size_t MOST_NODES = 2 * MOST_SYMBOLS - 1;
 
@@ -93,11 +92,11 @@ void huffman_lengths(std::span<const std::uint32_t> counts, int limit, std::span
 }
 
 void canonical_codes(std::span<const std::uint8_t> lengths, std::span<Bits> codes) {
-    std::array<std::uint32_t, LONGEST + 2> with_length{};
+    std::array<std::uint32_t, LONGEST_CODE + 2> with_length{};
     for (const std::uint8_t length : lengths) ++with_length[length];
     with_length[0] = 0;
-    std::array<std::uint32_t, LONGEST + 2> next{};
-    for (int length = 1; length <= LONGEST; ++length)
+    std::array<std::uint32_t, LONGEST_CODE + 2> next{};
+    for (int length = 1; length <= LONGEST_CODE; ++length)
         next[static_cast<std::size_t>(length)] = (next[static_cast<std::size_t>(length - 1)] + with_length[static_cast<std::size_t>(length - 1)]) << 1;
     for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
         const int length = lengths[symbol];

@@ -13,9 +13,9 @@ namespace term::deflate {
 // The lengths of a prefix code for symbols seen `counts` times, no longer
 // than `limit` bits, 0 for a symbol never seen. The code is always
 // complete, as inflaters want it: where fewer than two symbols are seen,
-// the first two symbols that were not get length 1 too. `lengths` is as
-// long as `counts`, which has at least 2 symbols, at most 286 (the
-// literal/length code's) and at most 2^limit.
+// the first symbols not seen are added until there are two, both of
+// length 1. `lengths` is as long as `counts`, which has at least 2
+// symbols, at most 286 (the literal/length code's) and at most 2^limit.
 void huffman_lengths(std::span<const std::uint32_t> counts, int limit, std::span<std::uint8_t> lengths);
 
 // The canonical code of each symbol from the lengths, in the bits a writer

@@ -51,11 +51,7 @@ std::size_t cells_of_row(const Picture& sub, CellShape shape, const std::array<b
     std::fill(cells.begin(), cells.end(), Cell{});
     std::size_t begin = 0, end = cells.size();
     if (!ink[0]) {
-        RowExtent lit{sub.width, 0};
-        for (int sy = 0; sy < shape.rows; ++sy) {
-            const RowExtent extent = sub.extents[static_cast<std::size_t>(row * shape.rows + sy)];
-            if (!extent.empty()) lit = {std::min(lit.begin, extent.begin), std::max(lit.end, extent.end)};
-        }
+        const RowExtent lit = extent_over(sub.extents, sub.width, {row * shape.rows, (row + 1) * shape.rows});
         if (lit.empty()) return cells.size();
         begin = static_cast<std::size_t>(lit.begin / shape.columns);
         end = static_cast<std::size_t>((lit.end - 1) / shape.columns + 1);

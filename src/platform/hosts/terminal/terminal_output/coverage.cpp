@@ -43,13 +43,9 @@ void cover_sub_cells(const pc::Screen& screen, int width, int height, Picture& o
     const std::vector<Span> columns = source_spans(screen.width, width);
     const std::vector<Span> rows = source_spans(screen.height, height);
     check_summary(screen);
-    const std::vector<RowExtent>& extents = screen.extents;
     // With one ink index on the screen, every sub-cell with ink shows it.
     int only_ink = -1;
-    std::uint16_t inks = 0;
-    for (std::size_t i = 0; i < ink.size(); ++i)
-        if (ink[i]) inks = static_cast<std::uint16_t>(inks | 1u << i);
-    inks &= screen.indices;
+    const std::uint16_t inks = ink_mask(ink) & screen.indices;
     if (std::has_single_bit(inks)) only_ink = std::countr_zero(inks);
     // Ink pixels per source column, down the rows of one row of sub-cells,
     // and which eight columns of them (from the first with ink) may have any.
@@ -64,11 +60,7 @@ void cover_sub_cells(const pc::Screen& screen, int width, int height, Picture& o
 
     for (int ty = 0; ty < height; ++ty) {
         const Span ys = rows[static_cast<std::size_t>(ty)];
-        RowExtent span_ink{screen.width, 0};
-        for (int y = ys.begin; y < ys.end; ++y) {
-            const RowExtent row = extents[static_cast<std::size_t>(y)];
-            if (!row.empty()) span_ink = {std::min(span_ink.begin, row.begin), std::max(span_ink.end, row.end)};
-        }
+        const RowExtent span_ink = extent_over(screen.extents, screen.width, ys);
         if (span_ink.empty()) continue;
         // Zero from the first sub-cell's span that reaches the ink to the
         // last's, so that those spans are counted whole.

@@ -15,9 +15,8 @@ inline constexpr std::string_view STRING_TERMINATOR = "\x1b\\";
 // The most characters write_number writes: a sign and ten digits.
 inline constexpr std::size_t LONGEST_NUMBER = 11;
 
-// Writes `value` in decimal at `at` and gives the end of what it wrote.
-// Encoders write hundreds of small numbers a frame, so those are written
-// digit by digit, in line.
+// write_number for the numbers it does not write in line: negative ones
+// and those of four digits or more.
 char* write_long_number(char* at, int value);
 
 // "00" to "99", for two digits at once.
@@ -30,6 +29,9 @@ inline constexpr std::array<char, 200> DIGIT_PAIRS = [] {
     return pairs;
 }();
 
+// Writes `value` in decimal at `at` and gives the end of what it wrote.
+// Encoders write hundreds of small numbers a frame, so those are written
+// digit by digit, in line.
 inline char* write_number(char* at, int value) {
     if (value < 0 || value >= 1000) return write_long_number(at, value);
     if (value < 10) {

@@ -48,11 +48,11 @@ void append_transmission(std::string& out, std::span<const std::uint8_t> png, in
 // placement puts it and covers those cells.
 std::span<const std::uint8_t> placed_png(const pc::Screen& screen, const Placement& p, EncoderScratch& scratch) {
     ImageView shown = image_of(screen);
-    PngLayout layout{p.scale, p.pixels.height};
+    PngLayout layout{.scale = p.scale, .rows = p.pixels.height};
     if (p.scale == 0) {
         pool_screen(screen, p.pixels.width, p.pixels.height, scratch.pooled);
         shown = image_of(scratch.pooled);
-        layout = {1, scratch.pooled.height};
+        layout = {.scale = 1, .rows = scratch.pooled.height};
     }
     layout.width = std::max(p.cells.columns * p.cell.width, p.offset.x + p.pixels.width);
     layout.height = std::max(p.cells.rows * p.cell.height, p.offset.y + p.pixels.height);

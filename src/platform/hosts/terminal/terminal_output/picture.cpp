@@ -128,8 +128,7 @@ struct InkShown {
 };
 
 InkShown ink_shown(unsigned indices, const std::array<bool, PALETTE_SIZE>& ink) {
-    unsigned inks = 0;
-    for (std::size_t i = 0; i < ink.size(); ++i) inks |= ink[i] ? 1u << i : 0u;
+    const unsigned inks = ink_mask(ink);
     const unsigned shown = indices & ~1u;
     const bool all_ink = !ink[0] && (shown & ~inks) == 0;
     return {all_ink, all_ink && std::has_single_bit(shown)};
@@ -142,16 +141,6 @@ Span rows_with_ink(const pc::Screen& screen) {
     while (top < bottom && screen.extents[static_cast<std::size_t>(top)].empty()) ++top;
     while (bottom > top && screen.extents[static_cast<std::size_t>(bottom - 1)].empty()) --bottom;
     return {top, bottom};
-}
-
-// The extent that holds the extents of the screen's rows `ys`.
-RowExtent extent_over(const pc::Screen& screen, Span ys) {
-    RowExtent over{screen.width, 0};
-    for (int y = ys.begin; y < ys.end; ++y) {
-        const RowExtent row = screen.extents[static_cast<std::size_t>(y)];
-        if (!row.empty()) over = {std::min(over.begin, row.begin), std::max(over.end, row.end)};
-    }
-    return over;
 }
 
 // The first target column of `piece` whose source columns hold `x`.
@@ -190,6 +179,15 @@ std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette) {
     std::array<bool, 16> ink{};
     for (std::size_t i = 0; i < palette.size(); ++i) ink[i] = is_ink(palette[i]);
     return ink;
+}
+
+RowExtent extent_over(const std::vector<RowExtent>& extents, int width, Span ys) {
+    RowExtent over{width, 0};
+    for (int y = ys.begin; y < ys.end; ++y) {
+        const RowExtent row = extents[static_cast<std::size_t>(y)];
+        if (!row.empty()) over = {std::min(over.begin, row.begin), std::max(over.end, row.end)};
+    }
+    return over;
 }
 
 void check_summary(const pc::Screen& screen) {
@@ -265,7 +263,7 @@ void pool_screen(const pc::Screen& screen, int width, int height, Picture& out) 
     for (auto at = first_row; at != end_row; ++at) {
         const Span ys = *at;
         const auto ty = static_cast<std::size_t>(at - plan.rows.begin());
-        const RowExtent inked = extent_over(screen, ys);
+        const RowExtent inked = extent_over(screen.extents, screen.width, ys);
         // Outside the pieces over the source rows' extents the pixels are
         // index 0, as they were left.
         RowExtent& extent = out.extents[ty];

@@ -49,8 +49,12 @@ void check_summary(const pc::Screen& screen);
 // Ink is anything that is not black: the screen's background.
 constexpr bool is_ink(pc::Rgb colour) { return !(colour == pc::Rgb{}); }
 
-// Which palette indices are ink.
+// Which palette indices are ink (ink_mask gives them as bits).
 std::array<bool, 16> ink_indices(const std::array<pc::Rgb, 16>& palette);
+
+// The extent that holds the `extents` of rows `ys` of an image `width`
+// pixels wide: empty when none of them has a pixel that is not index 0.
+RowExtent extent_over(const std::vector<RowExtent>& extents, int width, Span ys);
 
 // The ink index most pixels of the block show (index 0 if none is ink).
 std::uint8_t most_common_ink(const pc::Screen& screen, const std::array<bool, 16>& ink, Span xs, Span ys);

@@ -74,11 +74,6 @@ struct PlaneRows {
     std::array<std::uint8_t, PIXEL_ROWS_PER_BAND> bits;
 };
 
-// Where plane `plane`'s byte lies in the memory of a word.
-int byte_in_word(int plane) {
-    return std::endian::native == std::endian::little ? plane : static_cast<int>(sizeof(std::uint32_t)) - 1 - plane;
-}
-
 // The sixels of the addresses `first` up to `end` from the plane's byte in
 // each of `ROWS` rows, into `sixels`, eight an address, the rows unrolled.
 template <std::size_t ROWS>
@@ -141,39 +136,27 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
     const bool background_is_ink = colours.register_of[BACKGROUND] != BACKGROUND;
     // The band's rows (in order) all above the rows written or all below.
     if (!background_is_ink && (row_of[0] >= scratch.end_summed || row_of[count - 1] < scratch.first_summed)) return;
-    BandRows band;
-    std::size_t rows_in_band = 0;
-    std::array<int, PIXEL_ROWS_PER_BAND> source_rows;
-    RowExtent span{planes.width, 0};
+    BandSources band = band_sources(row_of, count, planes.width, [&](int y) {
+        return background_is_ink ? RowExtent{0, planes.width} : scratch.rows[static_cast<std::size_t>(y)].extent;
+    });
+    if (band.count == 0) return;
     std::uint32_t any = 0;
-    for (int k = 0; k < count; ++k) {
-        const int y = row_of[k];
-        if (rows_in_band > 0 && source_rows[rows_in_band - 1] == y) {
-            band[rows_in_band - 1].bits = static_cast<std::uint8_t>(band[rows_in_band - 1].bits | 1u << k);
-            continue;
-        }
-        const PlaneRow& row = scratch.rows[static_cast<std::size_t>(y)];
-        const RowExtent extent = background_is_ink ? RowExtent{0, planes.width} : row.extent;
-        if (extent.empty()) continue;
-        source_rows[rows_in_band] = y;
-        band[rows_in_band++] = {nullptr, static_cast<std::uint8_t>(1u << k), extent};
-        span = {std::min(span.begin, extent.begin), std::max(span.end, extent.end)};
-        any |= row.any;
-    }
-    if (rows_in_band == 0) return;
+    for (std::size_t i = 0; i < band.count; ++i) any |= scratch.rows[static_cast<std::size_t>(band.sources[i])].any;
     const int plane = background_is_ink ? -1 : only_plane(any);
     if (plane >= 0) {
         // The band's ink all shows one index: its lit pixels are the plane's bits.
         const int reg = colours.register_of[1u << plane];
         if (reg == BACKGROUND) return;
         PlaneRows rows{};
-        for (std::size_t i = 0; i < rows_in_band; ++i) {
-            const auto* const bytes = reinterpret_cast<const std::uint8_t*>(row_words(planes, source_rows[i]));
-            rows.bytes[i] = bytes + byte_in_word(plane);
-            rows.bits[i] = band[i].bits;
+        for (std::size_t i = 0; i < band.count; ++i) {
+            const auto* const bytes = reinterpret_cast<const std::uint8_t*>(row_words(planes, band.sources[i]));
+            // Plane p's byte is byte p of the word in memory.
+            static_assert(std::endian::native == std::endian::little);
+            rows.bytes[i] = bytes + plane;
+            rows.bits[i] = band.rows[i].bits;
         }
-        const int first = span.begin / pc::PIXELS_PER_ADDRESS, end = span.end / pc::PIXELS_PER_ADDRESS;
-        switch (rows_in_band) {
+        const int first = band.span.begin / pc::PIXELS_PER_ADDRESS, end = band.span.end / pc::PIXELS_PER_ADDRESS;
+        switch (band.count) {
             case 1: plane_sixels<1>(rows, first, end, bits.data()); break;
             case 2: plane_sixels<2>(rows, first, end, bits.data()); break;
             case 3: plane_sixels<3>(rows, first, end, bits.data()); break;
@@ -181,23 +164,23 @@ void write_plane_band(const pc::Planes& planes, const BandColours& colours, cons
             case 5: plane_sixels<5>(rows, first, end, bits.data()); break;
             default: plane_sixels<PIXEL_ROWS_PER_BAND>(rows, first, end, bits.data()); break;
         }
-        writer.ink(reg, bits.data(), span);
+        writer.ink(reg, bits.data(), band.span);
         return;
     }
     // Otherwise the rows as palette indices, read as a screen's are.
     const auto width = static_cast<std::size_t>(planes.width);
     scratch.decoded.resize(width * PIXEL_ROWS_PER_BAND);
-    for (std::size_t i = 0; i < rows_in_band; ++i) {
+    for (std::size_t i = 0; i < band.count; ++i) {
         std::uint8_t* const pixels = scratch.decoded.data() + i * width;
-        const std::uint32_t* const words = row_words(planes, source_rows[i]);
-        const RowExtent extent = band[i].extent;
+        const std::uint32_t* const words = row_words(planes, band.sources[i]);
+        const RowExtent extent = band.rows[i].extent;
         for (int a = extent.begin / pc::PIXELS_PER_ADDRESS; a < extent.end / pc::PIXELS_PER_ADDRESS; ++a) {
             const std::uint64_t eight = pc::eight_pixels(words[a]);
             std::memcpy(pixels + pc::PIXELS_PER_ADDRESS * a, &eight, sizeof eight);
         }
-        band[i].pixels = pixels;
+        band.rows[i].pixels = pixels;
     }
-    write_band_ink(colours, std::span(band.data(), rows_in_band), span, bits, writer);
+    write_band_ink(colours, std::span(band.rows.data(), band.count), band.span, bits, writer);
 }
 
 }  // namespace term

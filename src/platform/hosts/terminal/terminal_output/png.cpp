@@ -27,17 +27,38 @@ constexpr std::size_t MOST_COLOURS = 17;
 // No image row: a row of the canvas that is index 0 all across.
 constexpr int BLANK = -1;
 
+// PNG's numbers are big-endian.
+void write_u32(std::uint8_t* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+}
+
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    out.resize(out.size() + 4);
+    write_u32(out.data() + out.size() - 4, v);
+}
+
+// A chunk's length, filled in by end_chunk, and its type; gives where the
+// length lies.
+std::size_t begin_chunk(std::vector<std::uint8_t>& out, std::string_view type) {
+    const std::size_t length_at = out.size();
+    put_u32(out, 0);
+    out.insert(out.end(), type.begin(), type.end());
+    return length_at;
+}
+
+// The chunk begun at `length_at` ends where `out` does: its length and
+// its CRC, over its type and data.
+void end_chunk(std::vector<std::uint8_t>& out, std::size_t length_at) {
+    const std::size_t length = out.size() - length_at - 8;
+    write_u32(out.data() + length_at, static_cast<std::uint32_t>(length));
+    const uLong crc = crc32(0L, out.data() + length_at + 4, static_cast<uInt>(length + 4));
+    put_u32(out, static_cast<std::uint32_t>(crc));
 }
 
 void put_chunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<const std::uint8_t> data) {
-    put_u32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t type_at = out.size();
-    out.insert(out.end(), type.begin(), type.end());
+    const std::size_t length_at = begin_chunk(out, type);
     out.insert(out.end(), data.begin(), data.end());
-    const uLong crc = crc32(0L, out.data() + type_at, static_cast<uInt>(out.size() - type_at));
-    put_u32(out, static_cast<std::uint32_t>(crc));
+    end_chunk(out, length_at);
 }
 
 int bit_depth_for(std::size_t colours) {
@@ -185,10 +206,7 @@ private:
 void put_image_data(const ImageView& image, const PngLayout& layout, const UsedColours& used, int depth,
                     EncoderScratch& scratch) {
     std::vector<std::uint8_t>& out = scratch.png;
-    const std::size_t length_at = out.size();
-    put_u32(out, 0);
-    const std::string_view type = "IDAT";
-    out.insert(out.end(), type.begin(), type.end());
+    const std::size_t length_at = begin_chunk(out, "IDAT");
     RowPacker packer(image, layout, used, depth, scratch.png_row);
     DeflateStream& stream = scratch.deflate;
     stream.start(out, packer.row_length());
@@ -203,10 +221,7 @@ void put_image_data(const ImageView& image, const PngLayout& layout, const UsedC
         }
     }
     stream.finish();
-    const std::size_t length = out.size() - length_at - 8;
-    for (int i = 0; i < 4; ++i) out[length_at + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
-    const uLong crc = crc32(0L, out.data() + length_at + 4, static_cast<uInt>(length + 4));
-    put_u32(out, static_cast<std::uint32_t>(crc));
+    end_chunk(out, length_at);
 }
 
 }  // namespace
@@ -220,10 +235,8 @@ std::span<const std::uint8_t> indexed_png(const ImageView& image, const PngLayou
     const int depth = bit_depth_for(used.colours.size());
 
     std::array<std::uint8_t, 13> header{};
-    for (int i = 0; i < 4; ++i) {
-        header[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(layout.width) >> (24 - 8 * i));
-        header[4 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(layout.height) >> (24 - 8 * i));
-    }
+    write_u32(header.data(), static_cast<std::uint32_t>(layout.width));
+    write_u32(header.data() + 4, static_cast<std::uint32_t>(layout.height));
     header[8] = static_cast<std::uint8_t>(depth);
     header[9] = COLOUR_TYPE_PALETTE;
 
@@ -243,7 +256,8 @@ std::span<const std::uint8_t> indexed_png(const ImageView& image, const PngLayou
 
 std::vector<std::uint8_t> indexed_png(const ImageView& image) {
     EncoderScratch scratch;
-    const std::span<const std::uint8_t> png = indexed_png(image, {1, image.height, image.width, image.height, 0, 0}, scratch);
+    const PngLayout layout{.scale = 1, .rows = image.height, .width = image.width, .height = image.height};
+    const std::span<const std::uint8_t> png = indexed_png(image, layout, scratch);
     return {png.begin(), png.end()};
 }
 

@@ -55,10 +55,15 @@ std::vector<Span> source_spans(int source, int target) {
     return out;
 }
 
+std::uint16_t ink_mask(const std::array<bool, 16>& ink) {
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < ink.size(); ++i) mask |= ink[i] ? 1u << i : 0u;
+    return static_cast<std::uint16_t>(mask);
+}
+
 void plan_pooling(int source_width, int source_height, int width, int height, const std::array<bool, 16>& ink,
                   PoolPlan& plan) {
-    int ink_bits = 0;
-    for (std::size_t i = 0; i < ink.size(); ++i) ink_bits |= ink[i] ? 1 << i : 0;
+    const int ink_bits = ink_mask(ink);
     if (plan.fold_ink != ink_bits) {
         plan_fold(ink, plan);
         plan.fold_ink = ink_bits;

@@ -55,6 +55,9 @@ struct PoolPlan {
     int fold_ink = -1;
 };
 
+// The indices `ink` marks as ink, bit i for index i.
+std::uint16_t ink_mask(const std::array<bool, 16>& ink);
+
 // `plan` made for pooling a `source_width` x `source_height` screen whose
 // ink is `ink` to `width` x `height` (each at least 1), keeping what it
 // already holds for the same sizes or ink.

@@ -17,7 +17,6 @@ namespace term {
 
 namespace {
 
-
 // Where the image's pixels come from in a source `width` x `height`: image
 // row t shows source row `row_of[t]`, and source column s fills image
 // columns `first_column[s]` up to `first_column[s + 1]`. The source is the
@@ -67,26 +66,11 @@ void pixel_bands(const ImageView& image, const Source& source, const BandColours
     }
     for (int top = 0; top < image_height; top += PIXEL_ROWS_PER_BAND) {
         writer.start_band(top);
-        // The source rows of the band that may have ink, and the columns
-        // between the first and the last of their ink.
-        BandRows rows;
-        std::size_t rows_in_band = 0;
-        RowExtent span{image.width, 0};
         const int count = std::min(PIXEL_ROWS_PER_BAND, image_height - top);
-        int last_y = -1;
-        for (int k = 0; k < count; ++k) {
-            const int y = source.row_of[static_cast<std::size_t>(top + k)];
-            if (rows_in_band > 0 && last_y == y) {
-                rows[rows_in_band - 1].bits = static_cast<std::uint8_t>(rows[rows_in_band - 1].bits | 1u << k);
-                continue;
-            }
-            const RowExtent extent = extents[static_cast<std::size_t>(y)];
-            if (extent.empty()) continue;
-            last_y = y;
-            rows[rows_in_band++] = {image.row(y), static_cast<std::uint8_t>(1u << k), extent};
-            span = {std::min(span.begin, extent.begin), std::max(span.end, extent.end)};
-        }
-        write_band_ink(colours, std::span(rows.data(), rows_in_band), span, scratch.band, writer);
+        BandSources band = band_sources(source.row_of.data() + top, count, image.width,
+                                        [&](int y) { return extents[static_cast<std::size_t>(y)]; });
+        for (std::size_t i = 0; i < band.count; ++i) band.rows[i].pixels = image.row(band.sources[i]);
+        write_band_ink(colours, std::span(band.rows.data(), band.count), band.span, scratch.band, writer);
     }
     writer.end_image();
 }

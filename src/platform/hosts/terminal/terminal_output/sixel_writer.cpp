@@ -42,17 +42,15 @@ constexpr std::size_t REGISTER_ROOM = 16;
 int percent(std::uint8_t channel) { return (channel * PERCENT + CHANNEL_MAX / 2) / CHANNEL_MAX; }
 
 // Eight bytes from `bytes`, the first in the low byte, and back.
+static_assert(std::endian::native == std::endian::little);
+
 std::uint64_t eight_at(const std::uint8_t* bytes) {
     std::uint64_t eight;
     std::memcpy(&eight, bytes, sizeof eight);
-    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
     return eight;
 }
 
-void put_eight(char* at, std::uint64_t eight) {
-    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
-    std::memcpy(at, &eight, sizeof eight);
-}
+void put_eight(char* at, std::uint64_t eight) { std::memcpy(at, &eight, sizeof eight); }
 
 // Where the run of `sixel` from `x` ends, at `end` at the latest: eight
 // sixels at a time, then the rest one by one.
