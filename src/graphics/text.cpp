@@ -58,15 +58,18 @@ struct font_measures {
     std::size_t next_text = 0;
 };
 
+// Kept out of line: the check before it is made on every text measured.
+[[gnu::noinline]] void remeasure(const stroke_font& font, font_measures& measures) {
+    measures = {font.strokes.data(), graphics().font_registrations};
+    for (unsigned code = 0; code < measures.widths.size(); ++code)
+        measures.widths[code] = static_cast<std::uint8_t>(glyph_width(font, static_cast<std::uint8_t>(code)));
+    measures.extent = measure_extent(font);
+}
+
 font_measures& measures_of(const stroke_font& font) {
     static font_measures measures;
-    const unsigned registrations = graphics().font_registrations;
-    if (measures.strokes != font.strokes.data() || measures.registrations != registrations) {
-        measures = {font.strokes.data(), registrations};
-        for (unsigned code = 0; code < measures.widths.size(); ++code)
-            measures.widths[code] = static_cast<std::uint8_t>(glyph_width(font, static_cast<std::uint8_t>(code)));
-        measures.extent = measure_extent(font);
-    }
+    if (measures.strokes != font.strokes.data() || measures.registrations != graphics().font_registrations)
+        remeasure(font, measures);
     return measures;
 }
 
